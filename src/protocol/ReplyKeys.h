@@ -1,0 +1,19 @@
+#pragma once
+
+/// What every reply of the back end says about its outcome.
+namespace zephrun::ReplyKeys {
+
+inline constexpr const char* Result = "Result";
+inline constexpr const char* Ok = "OK";
+/// The "Result" of a failure, and the key of its text.
+inline constexpr const char* Error = "Error";
+inline constexpr const char* Code = "Code";
+/// Beside `CodeAccountHasProfile`: the id of that profile.
+inline constexpr const char* UserIdFound = "User Id Found";
+
+inline constexpr int CodeAccountHasProfile = 208;
+inline constexpr int CodeNoSuchUser = 209;
+
+inline constexpr const char* SessionCookie = "PHPSESSID";
+
+}  // namespace zephrun::ReplyKeys
