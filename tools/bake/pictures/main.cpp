@@ -16,15 +16,25 @@ std::string pictureFile(const std::string& assets, const std::string& name) {
     return assets + "/pictures/" + name + ".png";
 }
 
+std::string escaped(const std::string& path) {
+    std::string result;
+    for (const char character : path) result += character == ' ' ? "\\ " : std::string(1, character);
+    return result;
+}
+
 void draw(const std::string& assets, const std::string& list, const Paths& files) {
     const std::string& file = files.front();
     const std::string group = std::filesystem::path(file).parent_path().filename();
     Json entries = Json::object();
+    // The build learns from this rule that a picture which has been deleted must be drawn again.
+    std::string rule = escaped(list) + ":";
     for (const auto& picture : Drawing(file, {files.begin() + 1, files.end()}).render()) {
         const std::string name = group + "/" + picture.name;
         writeOutput(pictureFile(assets, name), picture.canvas.png());
         entries.set(name, picture.entry.json());
+        rule += " " + escaped(pictureFile(assets, name));
     }
+    writeOutput(list + ".d", rule + "\n");
     writeOutput(list, Json::object({{"file", file}, {"pictures", entries}}).dump());
 }
 
