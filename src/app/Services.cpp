@@ -1,0 +1,7 @@
+#include "app/Services.h"
+
+namespace zephrun {
+
+void installServices() {}
+
+}  // namespace zephrun

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "support/game/Driver.h"
+
+/// Plays the game. It may read the game's state to aim, but acts only by pressing and releasing.
+namespace support::Autopilot {
+
+/// From a first launch as guest to the village after the first attack.
+void playTutorial(Driver& driver);
+/// From the village through one attack and its result page, back to the village.
+void playAttack(Driver& driver);
+/// Attacks, waits for energy, repairs and builds until the next level stands open.
+void playLevel(Driver& driver);
+
+}  // namespace support::Autopilot
