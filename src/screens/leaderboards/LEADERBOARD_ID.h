@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zephrun {
+
+enum class LEADERBOARD_ID { GLOBAL, COUNTRY };
+
+}  // namespace zephrun

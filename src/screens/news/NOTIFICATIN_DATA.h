@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include "screens/news/NOTIFICATION_TYPE.h"
+
+namespace zephrun {
+
+enum class AVTAR_ID;
+
+/// The report of an attack, as a push message brought it. None of its texts can be trusted to be readable.
+struct NOTIFICATIN_DATA {
+    NOTIFICATION_TYPE notifcationType{};
+    /// The placements after the attack: Base64 of a bzip2 stream, like `defenceData`.
+    std::string profileJson;
+    /// The attacker's.
+    std::string userId, userName;
+    std::string coinsStolen;
+    std::string picUrl;
+    std::string defenceData;
+    AVTAR_ID avtarId{};
+
+    bool isRaid() const {
+        return notifcationType == NOTIFICATION_TYPE::NOTIFICATION_RAIDED_OPP ||
+               notifcationType == NOTIFICATION_TYPE::NOTIFICATION_RAIDED_USER;
+    }
+    bool isAboutOpponent() const { return notifcationType < NOTIFICATION_TYPE::NOTIFICATION_ATTACKED_USER; }
+};
+
+}  // namespace zephrun

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zephrun {
+
+enum class KeepPlayingType { ENERGY, COINS };
+
+}  // namespace zephrun

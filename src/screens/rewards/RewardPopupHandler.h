@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/base/Singleton.h"
+#include "screens/rewards/RewardOverlay.h"
+
+namespace zephrun {
+
+/// Hands out the reward for coming back or for signing in.
+class RewardPopupHandler : public Singleton<RewardPopupHandler>, public RewardOverlay {
+public:
+    static inline bool isRewardAvailableToCollect = false;
+
+    Ref<Text> messegeText, buttonText;
+
+    void setRewards(std::vector<InGameReward> rewards);
+    void CollectClicked();
+    /// The back end has taken the reward.
+    void Collect() { startRoutine(collectAll()); }
+
+private:
+    Routine collectAll();
+};
+
+}  // namespace zephrun

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/common/PoppingRow.h"
+#include "screens/shop/ShopItemType.h"
+
+namespace zephrun {
+
+class ShineController;
+
+/// One offer: a paid pack, a video or an offer wall.
+class ShopItemUI : public PoppingRow {
+public:
+    ShopItemType type = ShopItemType::ENERGY_1;
+    bool isPopular = false;
+    Ref<Text> priceText, rewardText;
+    Ref<Image> buttonBg;
+    /// A row may lack these two.
+    Ref<Text> title;
+    Ref<Object> popularObject;
+
+    /// Fills and shows the rows one by one, each with the shine of its index if there is one.
+    static Routine reveal(std::vector<Ref<ShopItemUI>> rows, std::vector<Ref<ShineController>> shines = {});
+
+    /// Fills the row from the store's product and shows it.
+    void setData();
+    void buyPressed();
+
+private:
+    bool isOfferWall() const;
+};
+
+}  // namespace zephrun
