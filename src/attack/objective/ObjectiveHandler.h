@@ -1,0 +1,68 @@
+#pragma once
+
+#include <utility>
+
+#include "core/base/Runtime.h"
+
+namespace zephrun {
+
+class BuildingController;
+class BuildingDetailHandler;
+enum class BuildingType;
+
+/// What the current attack asks for (class-wide), and the page that announces it.
+class ObjectiveHandler : public Component {
+public:
+    using Buildings = std::vector<Ref<BuildingController>>;
+
+    /// Each target kind once, with the count to destroy, in the objective's order.
+    static inline std::vector<std::pair<BuildingType, int>> targets;
+    /// The seconds that were left when the objective ended the attack early; otherwise 0.
+    static inline float timeOfObjectiveCompleted = 0;
+    static inline Event<bool> switchUiEvent;
+
+    /// Starts an attack. The list holds the kinds to destroy, or 10 for a raid.
+    static void setJson(const Json& objective);
+    /// Does nothing for a kind that is a target already.
+    static void addTarget(BuildingType kind, int count = 1);
+    static bool isObjectiveCompleted();
+    static bool isTargetAvailable(BuildingType kind);
+    /// The undamaged objects of all target kinds.
+    static int countOfRemainingBuildings();
+    /// The number of unmet targets.
+    static int getBuildingCount();
+    static int getCountOfType(BuildingType kind, const Buildings& buildings);
+    /// How many of the list are of an unmet target kind. Empties the list.
+    static int getCountOFBuildingsOnScreen(Buildings& buildings);
+    /// The kind that the guide arrow looks for, before and after the objective is met.
+    static BuildingType getBuildingType();
+    static BuildingType getBuildingTypeObjectiveCompleted();
+    static void setTimeForObjectiveCompleted(float seconds) { timeOfObjectiveCompleted = seconds; }
+    static void SwitchuiStatic(bool value);
+    static bool containsValue(int value, const std::vector<int>& list);
+
+    /// What slides between the three positions.
+    Ref<Object> panel;
+    Ref<Object> startPostion, stopPostion, endPostion;
+    std::vector<Ref<BuildingDetailHandler>> detailsHandler;
+    Ref<Object> TitleObject, raidObject;
+    Ref<Text> titleText, raidtext, multiplierText;
+    Ref<Image> titleBg;
+    Sprite normalTitleBg, raidTitleBg;
+    Ref<TweenAnimation> titleTextTwin;
+
+    /// Turns the title into the kind of the attack, once a card has arrived.
+    void Switchui(bool value);
+
+protected:
+    void onEnable() override;
+    void onDisable() override { switchUiEvent.remove(*this); }
+
+private:
+    Routine startAnim(int counter);
+    Routine enableData();
+    Routine scaleTitle();
+    void startPlay();
+};
+
+}  // namespace zephrun
