@@ -21,8 +21,9 @@ constexpr int MaxLevel = 100;
 constexpr int MaxHours = 596;
 
 bool sameType(const Json& one, const Json& other) {
-    return std::ranges::all_of(std::array{&Json::isBool, &Json::isNumber, &Json::isString, &Json::isArray, &Json::isObject},
-                               [&](auto is) { return (one.*is)() == (other.*is)(); });
+    return std::ranges::all_of(
+        std::array{&Json::isBool, &Json::isNumber, &Json::isString, &Json::isArray, &Json::isObject},
+        [&](auto is) { return (one.*is)() == (other.*is)(); });
 }
 
 Json overridden(Json base, const Json& overrides) {
@@ -71,7 +72,8 @@ void readConfig(Tuning& tuning, const Field& config) {
     // Only its rising price tells a second refresh from a retry of the first.
     constants[Keys::ATTRIBUTE_REFRESh_OPP_RATE].whole(1);
 
-    for (const char* window : {Keys::ATTRIBUTE_First_Reward_Time, Keys::ATTRIBUTE_Second_Reward_Time, Keys::ATTRIBUTE_Third_Reward_Time}) {
+    for (const char* window :
+         {Keys::ATTRIBUTE_First_Reward_Time, Keys::ATTRIBUTE_Second_Reward_Time, Keys::ATTRIBUTE_Third_Reward_Time}) {
         amounts<2>(config[Keys::ATTRIBUTE_TimeRewardConstants][window]);
     }
     checkShop(config[Keys::ATTRIBUTE_ShopConstants]);
@@ -102,14 +104,10 @@ void readEconomy(Tuning& tuning, const Field& file) {
     }
 }
 
-Tuning read(const Json& json) {
-    const Field file(json);
-    Tuning tuning;
-    readConfig(tuning, file[Keys::ATTRIBUTE_Config]);
-    readEconomy(tuning, file);
-    for (const Field& id : file["blockedUserIds"].items(LongList)) tuning.blockedUserIds.insert(id.id());
-    tuning.country = file["country"].text();
-    return tuning;
+Json withVersion(Json json) {
+    Json config = json[Keys::ATTRIBUTE_Config];
+    if (!config.has(Version)) json.set(Keys::ATTRIBUTE_Config, config.set(Version, ZEPHRUN_VERSION));
+    return json;
 }
 
 double grown(double amount, double growth, int level) {
@@ -126,11 +124,20 @@ Json numbered(std::span<const double> values, Convert convert) {
 
 }  // namespace
 
+Tuning Tuning::read(const Json& json) {
+    const Field file(withVersion(json));
+    Tuning tuning;
+    readConfig(tuning, file[Keys::ATTRIBUTE_Config]);
+    readEconomy(tuning, file);
+    for (const Field& id : file["blockedUserIds"].items(LongList)) tuning.blockedUserIds.insert(id.id());
+    tuning.country = file["country"].text();
+    return tuning;
+}
+
 Tuning Tuning::load(const std::string& path, const std::string& overridesPath) {
     Json json;
     Tuning tuning = readContentFile(path, [&](const Json& file) {
-        json = file;
-        json.set(Keys::ATTRIBUTE_Config, Json(file[Keys::ATTRIBUTE_Config]).set(Version, ZEPHRUN_VERSION));
+        json = withVersion(file);
         return read(json);
     });
     if (!platform::fileExists(overridesPath)) return tuning;
@@ -145,7 +152,8 @@ Json Tuning::economyAt(int level) const {
     };
     return Json::object({
         {Keys::ATTRIBUTE_factoriesPrize, numbered(firstPrice, pricesOfKind)},
-        {Keys::ATTRIBUTE_factoriesRepairPrize, numbered(firstPrice, [&](double first) { return price(first * repairShare); })},
+        {Keys::ATTRIBUTE_factoriesRepairPrize,
+         numbered(firstPrice, [&](double first) { return price(first * repairShare); })},
         {Keys::ATTRIBUTE_factoriesDestoryMoney, numbered(destroyReward, reward)},
         {Keys::ATTRIBUTE_minRaidCoins, minRaidCoinsAt(level)},
         {Keys::ATTRIBUTE_perfectRaidBonus, reward(perfectRaidBonus)},

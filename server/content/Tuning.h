@@ -12,6 +12,8 @@ namespace zephrun::server {
 struct Tuning {
     using ByKind = std::array<double, BuildingKinds>;
 
+    /// Throws at any mistake. Without a "Version", the configuration asks for that of this build.
+    static Tuning read(const Json& json);
     /// Reads the file, then takes single values from the second if that exists. Throws on any mistake in either.
     static Tuning load(const std::string& path, const std::string& overridesPath);
 

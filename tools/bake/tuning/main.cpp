@@ -5,6 +5,7 @@
 
 #include "common/Source.h"
 #include "formats/AttackTuning.h"
+#include "server/content/Tuning.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ using namespace zephrun;
 /// A row for each file of content/tuning. A reader throws at what it cannot accept.
 const std::map<std::string, std::function<void(const platform::Json&)>> Readers = {
     {"attack", AttackTuning::read},
+    {"server", server::Tuning::read},
 };
 
 void bakeFile(const std::string& file, const std::string& output) {
