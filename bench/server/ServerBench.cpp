@@ -26,7 +26,9 @@ constexpr int BusyConnections = 64;
 constexpr int Rounds = 5;
 constexpr auto RoundLength = 1s;
 
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 /// Players of every level with half-built villages, written straight into the database.
 void populate(const TestSite& site, int count) {
@@ -46,11 +48,16 @@ void populate(const TestSite& site, int count) {
 /// A device whose poll waits on a bare socket, which needs no thread.
 Descriptor openListener(Player& device) {
     const std::string host = device.setting("linkHost");
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(host.substr(host.find(':') + 1))), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    const std::string body = device.body({{"token", device.call("pushUrl", Paths::PushToken, {})["token"]}, {"wait", 60}}).dump();
-    const std::string request = fmt::format("POST /push/poll HTTP/1.1\r\nHost: {}\r\nContent-Length: {}\r\n\r\n{}", host, body.size(), body);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(std::stoi(host.substr(host.find(':') + 1))),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const std::string body =
+        device.body({{"token", device.call("pushUrl", Paths::PushToken, {})["token"]}, {"wait", 60}}).dump();
+    const std::string request =
+        fmt::format("POST /push/poll HTTP/1.1\r\nHost: {}\r\nContent-Length: {}\r\n\r\n{}", host, body.size(), body);
     Descriptor listener(socket(AF_INET, SOCK_STREAM, 0));
-    if (connect(listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || write(listener.get(), request.data(), request.size()) < 0) {
+    if (connect(listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        write(listener.get(), request.data(), request.size()) < 0) {
         throw std::runtime_error("cannot open a listener");
     }
     return listener;
@@ -74,15 +81,21 @@ double bareCommitRate(Database& db) {
     return commits / secondsSince(start);
 }
 
-/// Saves as after buying a building, until the round ends; adds the seconds that each took.
+/// Saves as after moving a building, until the round ends; adds the seconds that each took.
 void keepSaving(Player& player, Clock::time_point end, std::vector<double>& latencies) {
     const std::string url = player.settings["baseUrls"][1].asString() + Paths::UpdateProfile;
     // Written once, since the load shares its processors with the server.
-    std::string head = player.body({{"positions", village(13)}, {"defenceData", defences({mine(1, 2), mine(2, 2), mine(3, 0)})},
-                                    {"AnalyticsData", std::string(300, 'A')}, {"LastSavedTime", -1}, {"LastDailyBonus", -1}}).dump();
+    std::string head = player
+                           .body({{"positions", village(13)},
+                                  {"defenceData", defences({mine(1, 2), mine(2, 2), mine(3, 0)})},
+                                  {"AnalyticsData", std::string(300, 'A')},
+                                  {"LastSavedTime", -1},
+                                  {"LastDailyBonus", -1}})
+                           .dump();
     head.pop_back();
     for (auto start = Clock::now(); start < end; start = Clock::now()) {
-        if (!player.http.send(url, fmt::format("{},\"Coins\":{}}}", head, latencies.size())).ok()) throw std::runtime_error("a save failed");
+        if (!player.http.send(url, fmt::format("{},\"Coins\":{}}}", head, latencies.size())).ok())
+            throw std::runtime_error("a save failed");
         latencies.push_back(secondsSince(start));
     }
 }
@@ -112,7 +125,8 @@ void profileUpdatesUnderLoad(benchmark::State& state) {
         bareRate += bareCommitRate(bare) / Rounds;
         const auto start = Clock::now();
         std::vector<std::jthread> threads;
-        for (int i = 0; i < BusyConnections; ++i) threads.emplace_back(keepSaving, std::ref(players[i]), start + RoundLength, std::ref(latencies[i]));
+        for (int i = 0; i < BusyConnections; ++i)
+            threads.emplace_back(keepSaving, std::ref(players[i]), start + RoundLength, std::ref(latencies[i]));
         threads.clear();
         seconds += secondsSince(start);
     }
@@ -140,7 +154,13 @@ void opponentSearch(benchmark::State& state) {
         if (!player.post(Paths::GetNewOpponent).ok()) state.SkipWithError("no opponent");
     }
 }
-BENCHMARK(opponentSearch)->Arg(100)->Arg(Profiles)->Arg(10 * Profiles)->Iterations(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(opponentSearch)
+    ->Arg(100)
+    ->Arg(Profiles)
+    ->Arg(10 * Profiles)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace server_test

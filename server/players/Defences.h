@@ -37,7 +37,7 @@ struct Defences {
     /// Marks as used what an attacker reports as used.
     void suffer(const std::vector<Defence>& reported);
 
-    std::string text = of({}, 0).text;
+    std::string text = R"({"defenceElements":[],"defenceId":0})";
 };
 
 }  // namespace zephrun::server

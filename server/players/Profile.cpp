@@ -29,7 +29,8 @@ Profile Profile::create(Call& call) {
     profile.coins = tuning.startCoins;
     profile.energies = tuning.startEnergies;
     profile.kept = Json::object({{Keys::ATTRIBUTE_INGAME_GIFTS_COUNT, tuning.startGiftBoxes},
-                                 {Keys::ATTRIBUTE_FtueComplete, false}, {Keys::ATTRIBUTE_FtueIndex, 0}});
+                                 {Keys::ATTRIBUTE_FtueComplete, false},
+                                 {Keys::ATTRIBUTE_FtueIndex, 0}});
     call.db().run("INSERT INTO profiles (id) VALUES (?)", profile.id);
     profile.save(call.db());
     return profile;
@@ -38,10 +39,18 @@ Profile Profile::create(Call& call) {
 std::optional<Profile> Profile::load(Database& db, UserId id) {
     Rows row = db.query(
         "SELECT id, account, name, avatar, level, coins, energies, do_not_attack, shielded_until, kept, standing, "
-        "positions, defences FROM profiles WHERE id = ?", id);
+        "positions, defences FROM profiles WHERE id = ?",
+        id);
     if (!row.next()) return std::nullopt;
-    return Profile{Identity::read(row), row.integer(), row.number(), row.number(), row.flag(), row.whole(),
-                   Json::parse(row.text()).value(), {row.integer(), row.text()}, {row.text()}};
+    return Profile{Identity::read(row),
+                   row.integer(),
+                   row.number(),
+                   row.number(),
+                   row.flag(),
+                   row.whole(),
+                   Json::parse(row.text()).value(),
+                   {row.integer(), row.text()},
+                   {row.text()}};
 }
 
 std::optional<UserId> Profile::ofAccount(Database& db, int64_t account) {
@@ -49,10 +58,15 @@ std::optional<UserId> Profile::ofAccount(Database& db, int64_t account) {
 }
 
 void Profile::save(Database& db) const {
-    db.run("UPDATE profiles SET name = ?, avatar = ?, level = ?, coins = ?, energies = ?, do_not_attack = ?, "
-           "shielded_until = ?, kept = ?, standing = ?, positions = ?, defences = ? WHERE id = ?",
-           name, avatar, level, coins, energies, doNotAttack, shieldedUntil, kept.dump(), placements.standing,
-           placements.text, defences.text, id);
+    db.run(
+        "UPDATE profiles SET name = ?, avatar = ?, coins = ?, energies = ?, shielded_until = ?, kept = ?, "
+        "positions = ?, defences = ? WHERE id = ?",
+        name, avatar, coins, energies, shieldedUntil, kept.dump(), placements.text, defences.text, id);
+    // Apart, since merely naming an indexed column makes SQLite write the index's page again.
+    db.run(
+        "UPDATE profiles SET level = ?1, do_not_attack = ?2, standing = ?3 "
+        "WHERE id = ?4 AND (level, do_not_attack, standing) IS NOT (?1, ?2, ?3)",
+        level, doNotAttack, placements.standing, id);
 }
 
 void Profile::linkAccount(Database& db, int64_t newAccount) {
