@@ -23,6 +23,12 @@ struct Tabs {
         Ref<Object> object;
         /// The captions of the raised and of the sunken look.
         Ref<Text> selectedText, unselectedText;
+
+        /// Hands the two captions to a component's fields.
+        void captions(Ref<Text>& selected, Ref<Text>& unselected) const {
+            selected = selectedText;
+            unselected = unselectedText;
+        }
     };
     /// Its integer parameter "State" is the number of the selected tab.
     Animator& animator;

@@ -116,6 +116,10 @@ TextButton button(Object& parent, std::string name, ButtonColor color, const Pla
     return {object, object.add<Button>(std::move(click)), face, text};
 }
 
+Color outlineOf(ButtonColor color) {
+    return ButtonLooks[color].outline;
+}
+
 IconButton roundButton(Object& parent, std::string name, ButtonColor color, std::string_view icon, const Place& place,
                        std::function<void()> click) {
     Object& object = box(parent, std::move(name), place);

@@ -75,6 +75,9 @@ struct TextButton {
 /// `name` is the control's name for the driver, and its text until the game sets another.
 TextButton button(Object& parent, std::string name, ButtonColor color, const Place& place, std::function<void()> click);
 
+/// The outline of the text on a button of that colour.
+Color outlineOf(ButtonColor color);
+
 struct IconButton {
     Object& object;
     Button& button;

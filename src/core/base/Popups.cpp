@@ -19,4 +19,9 @@ Routine popOut(Ref<Object> panel) {
     co_await scaleTo(*panel, 0.0f, 0.1s);
 }
 
+void shrinkAtOnce(Object& panel) {
+    killTweens(panel);
+    panel.setScale(0);
+}
+
 }  // namespace zephrun

@@ -11,5 +11,7 @@ Routine popIn(Ref<Object> panel);
 Routine popInMessage(Ref<Object> panel);
 /// To 0 over 0.1 s.
 Routine popOut(Ref<Object> panel);
+/// To 0 now, whatever it was doing.
+void shrinkAtOnce(Object& panel);
 
 }  // namespace zephrun

@@ -22,6 +22,7 @@ protected:
     virtual void onHide() {}
 
     void hide() const;
+    static void setTexts(std::initializer_list<Ref<Text>> labels, const std::string& text);
     void onEnable() override;
     void onDisable() override;
 };

@@ -26,7 +26,6 @@ public:
     void sendAll();
     /// Builds the selected tab again from a new list of friends.
     void setFriendsDone();
-    void close() override;
 
 protected:
     void onAttach() override { instance = this; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include "screens/common/PopupPage.h"
 #include "screens/leaderboards/LEADERBOARD_ID.h"
 #include "screens/leaderboards/LeaderBoardItemData.h"
@@ -8,7 +7,6 @@
 namespace zephrun {
 
 class LeaderBoardItem;
-class LeaderboardCallback;
 
 /// Shows the best players and the player's own neighbours, worldwide or in the player's country.
 class LeaderBoardHandler : public Closable<LeaderBoardHandler> {
@@ -18,7 +16,7 @@ public:
     Ref<Object> loading, refresh;
     std::vector<Ref<LeaderBoardItem>> leaderboardItems;
     Ref<Animator> tabAnimator;
-    Ref<Text> countryTabText, countryTabText1, GlobalTabText, GlobalTabText1;
+    Ref<Text> titleText, countryTabText, countryTabText1, GlobalTabText, GlobalTabText1;
 
     static void openLeaderBoard(LEADERBOARD_ID id);
     void switchTab(int id);
@@ -28,13 +26,13 @@ public:
 
 protected:
     void onShow() override;
-    void onHide() override;
+    void onHide() override { clearRows(); }
 
 private:
     void toggleTab();
+    void clearRows();
     Routine fillRows();
 
-    std::shared_ptr<LeaderboardCallback> callback;
     std::vector<LeaderBoardItemData> itemsData;
     RoutineHandle filling_;
 };

@@ -22,9 +22,6 @@ public:
 protected:
     void onShow() override;
     void onHide() override;
-
-private:
-    RoutineHandle rutine;
 };
 
 }  // namespace zephrun

@@ -27,9 +27,6 @@ protected:
     void onShow() override;
     void onHide() override;
     void onStep() override;
-
-private:
-    RoutineHandle rutine;
 };
 
 }  // namespace zephrun

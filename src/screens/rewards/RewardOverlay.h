@@ -1,22 +1,20 @@
 #pragma once
 
 #include "core/base/Runtime.h"
+#include "screens/common/Overlay.h"
 #include "screens/rewards/InGameReward.h"
 
 namespace zephrun {
 
-class ParticleSystemPlayer;
 class RewardUI;
 enum class HTTP_STATE;
 
 /// What the reward popup and the chest share: rows that are credited once, and fly off when the back end knows.
-class RewardOverlay {
+class RewardOverlay : public Overlay {
 public:
     Ref<Text> titleText;
     Ref<Object> childPopup;
     std::vector<Ref<RewardUI>> rewardUiList;
-    Ref<Backdrop> blackBg;
-    Ref<ParticleSystemPlayer> confettiParticles;
 
 protected:
     void showRewards();

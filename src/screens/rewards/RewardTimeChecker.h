@@ -2,6 +2,7 @@
 
 #include <functional>
 #include "core/base/Singleton.h"
+#include "core/records/ListenerSlot.h"
 
 namespace zephrun {
 
@@ -11,7 +12,7 @@ class RewardTimeChecker : public Singleton<RewardTimeChecker> {
 public:
     using Hours = std::chrono::duration<double, std::ratio<3600>>;
     /// Takes the time since the game was last opened.
-    using TimeRewardCallback = std::function<void(Hours away)>;
+    using TimeRewardCallback = std::function<void(std::chrono::milliseconds away)>;
     /// Takes the energies to grant, 0 when none are due.
     using EnergiesGifingCallback = std::function<void(int enegyToGift)>;
 
@@ -26,8 +27,12 @@ public:
     static void setConfig(const Json& config);
 
     /// Each slot holds one receiver, which ends with its owner.
-    void addTimeRewardCallback(const Tracked& owner, TimeRewardCallback receiver);
-    void addEnergiesCallback(const Tracked& owner, EnergiesGifingCallback receiver);
+    void addTimeRewardCallback(const Tracked& owner, TimeRewardCallback receiver) {
+        timeRewadCallback.set(owner, std::move(receiver));
+    }
+    void addEnergiesCallback(const Tracked& owner, EnergiesGifingCallback receiver) {
+        eneryCallback.set(owner, std::move(receiver));
+    }
     void removeTimeRewardCallback(const Tracked& owner) { timeRewadCallback.remove(owner); }
     void removeEnergiesCallback(const Tracked& owner) { eneryCallback.remove(owner); }
 
@@ -47,9 +52,10 @@ public:
 private:
     Routine run();
     void tick();
+    static int energiesDue();
 
-    Event<int> eneryCallback;
-    Event<Hours> timeRewadCallback;
+    ListenerSlot<int> eneryCallback;
+    ListenerSlot<std::chrono::milliseconds> timeRewadCallback;
     bool isStarted = false;
     bool isRewardGiven = false;
 };

@@ -35,11 +35,9 @@ protected:
 
 private:
     void setText();
-    void toggleSound();
-    void toggleMusic();
-    void togglevibration();
-    void toggleAttackNotification();
-    void toggleGeneralNotification();
+    void showSwitches();
+    /// Flips the switch that is stored under the key.
+    void toggle(const char* key);
 };
 
 }  // namespace zephrun

@@ -14,9 +14,6 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
-
-private:
-    RoutineHandle rutine;
 };
 
 }  // namespace zephrun

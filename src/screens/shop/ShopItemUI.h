@@ -6,6 +6,8 @@
 namespace zephrun {
 
 class ShineController;
+struct PRODUCT;
+enum class ADS_REWARD;
 
 /// One offer: a paid pack, a video or an offer wall.
 class ShopItemUI : public PoppingRow {
@@ -27,6 +29,9 @@ public:
 
 private:
     bool isOfferWall() const;
+    /// None unless the row offers a video.
+    std::optional<ADS_REWARD> videoKind() const;
+    std::string rewardLine(const PRODUCT& product) const;
 };
 
 }  // namespace zephrun

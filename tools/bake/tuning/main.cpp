@@ -5,6 +5,7 @@
 
 #include "common/Source.h"
 #include "formats/AttackTuning.h"
+#include "formats/WheelTuning.h"
 #include "server/content/Tuning.h"
 
 namespace {
@@ -15,6 +16,7 @@ using namespace zephrun;
 const std::map<std::string, std::function<void(const platform::Json&)>> Readers = {
     {"attack", AttackTuning::read},
     {"server", server::Tuning::read},
+    {"wheel", WheelTuning::read},
 };
 
 void bakeFile(const std::string& file, const std::string& output) {

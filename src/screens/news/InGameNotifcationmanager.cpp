@@ -1,0 +1,31 @@
+#include "screens/news/InGameNotifcationmanager.h"
+
+#include "core/engine/GameEngine.h"
+#include "screens/news/IngameNotificationUI.h"
+
+namespace zephrun {
+
+void InGameNotifcationmanager::addNotification(NOTIFICATIN_DATA report) {
+    notifications.push_back(std::move(report));
+    showNotification();
+}
+
+void InGameNotifcationmanager::showNotification() {
+    if (notifications.empty() || isShowingNotification || GameEngine::Instance().EngineState() != State::State_menu)
+        return;
+    isShowingNotification = true;
+    showHeadOn(notifications.front().isAboutOpponent() ? *oppNotification : *notification);
+}
+
+void InGameNotifcationmanager::removeNotification() {
+    notifications.pop_front();
+    isShowingNotification = !notifications.empty();
+    if (isShowingNotification) showHeadOn(*notification);
+}
+
+void InGameNotifcationmanager::showHeadOn(IngameNotificationUI& banner) {
+    banner.setData(notifications.front());
+    banner.object().setActive(true);
+}
+
+}  // namespace zephrun
