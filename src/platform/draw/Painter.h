@@ -33,11 +33,11 @@ public:
 
     Painter(Gpu& gpu, TextureCache& textures);
 
+    void begin(const PaintState& state);
     /// What follows is in the coordinates that `local` maps to the world.
-    void begin(const PaintState& state, const Affine& local);
     void setTransform(const Affine& local);
     /// How many pixels one local unit covers.
-    float pixelScale() const;
+    float pixelScale() const { return pixelScale_; }
 
     void picture(const Picture& picture, const Rect& where, Color color, Look look = Look::Normal);
     /// Four corners in order around the shape. `unitsAcross` is how wide the whole picture would be there.
@@ -54,7 +54,9 @@ private:
     Gpu& gpu_;
     TextureCache& textures_;
     PaintState state_;
+    Affine worldToPixels_;
     Affine toPixels_;
+    float pixelScale_ = 1;
     Rect clipPixels_;
     int texture_ = 0;
     std::vector<Vertex> vertices_;

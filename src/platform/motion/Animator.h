@@ -39,11 +39,13 @@ private:
         Clip clip;
     };
     struct Player {
+        static constexpr float NotBegun = -1;
+
         std::string parameter;
         int value = 0;
         bool changed = true;
         Clip* clip = nullptr;
-        float time = 0;
+        float time = NotBegun;
     };
 
     Player& player(std::string_view parameter);

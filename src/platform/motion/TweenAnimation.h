@@ -34,6 +34,7 @@ private:
     };
 
     std::vector<Entry> entries_;
+    bool running_ = false;
 };
 
 }  // namespace platform

@@ -51,8 +51,7 @@ public:
     static void stepTaps();
 
 private:
-    static bool touching(const Collider& a, const Collider& b);
-    static void tell(Collider* self, Collider* other, void (Component::*call)(Collider&));
+    static void findContacts(Collider& mover);
 };
 
 }  // namespace platform

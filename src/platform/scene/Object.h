@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class Canvas;
+
 /// What a change of parent leaves as it is.
 enum class Keep { WorldPosition, LocalPlacement };
 
@@ -56,6 +58,8 @@ public:
         return found;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// This object's own Canvas, or none; drawing asks every object in every frame.
+    Canvas* canvas() const { return canvas_; }
 
     // The tree
 
@@ -74,8 +78,8 @@ public:
     bool active() const { return active_; }
     void setActive(bool active);
 
-    /// From now on the object and its children get no calls and are not drawn. They are disabled and destroyed at
-    /// the end of the frame, and only then do their handles read as none.
+    /// Deactivates the object for good. It is destroyed with its children at the end of the frame, and only then
+    /// do their handles read as none.
     void destroy();
     bool isBeingDestroyed() const { return doomed_; }
     /// Moves the object to the top and lets it outlive scene changes.
@@ -124,14 +128,16 @@ public:
         return rect_;
     }
     Rect worldRect() const { return world().bounds(rect()); }
+    /// Has the placement of this object and all below it worked out anew, as after the screen changed.
+    void touch();
 
 private:
+    friend class Canvas;
     friend class LifeCycle;
 
     Component& attach(std::unique_ptr<Component> component);
     std::unique_ptr<Object> detach();
     void updateActive();
-    void touch();
     void refresh() const;
     Vec2 anchorPoint() const;
 
@@ -145,6 +151,7 @@ private:
     }
 
     Object* parent_ = nullptr;
+    Canvas* canvas_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Object>> children_;
     bool activeSelf_ = true;

@@ -5,7 +5,7 @@
 namespace platform {
 
 /// Draws its object and all below it in tree order, as one item of the sorting. Disabling it hides them all and
-/// takes them from the pointer, while they stay active. A canvas below another one is sorted by itself.
+/// takes them from the pointer, while they stay active. A screen canvas below another is sorted by itself.
 class Canvas : public Drawable {
 public:
     enum class Space {

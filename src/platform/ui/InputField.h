@@ -45,6 +45,7 @@ protected:
 private:
     void type(const std::string& typed);
     void show();
+    void blinkCaret();
 
     std::string text_;
     Ref<Object> caret_;

@@ -17,6 +17,8 @@ namespace Interface {
 /// The topmost thing that stops a pointer at the screen point, or none.
 Drawable* hit(Vec2 point);
 bool isUnderPointer();
+/// Whether the latest press landed on the interface, which may have changed since.
+bool pressWasCaught();
 
 struct Reachable {
     Control* control;
