@@ -40,8 +40,8 @@ private:
     void evictLarge(size_t room);
 
     Gpu& gpu_;
-    int atlas_ = 0;
     int side_ = 2048;
+    int atlas_ = 0;
     unsigned generation_ = 0;
     int64_t frame_ = 0;
     int64_t restartedAt_ = 0;
