@@ -189,7 +189,11 @@ private:
 
     void paintOrnaments(Site site) {
         constexpr int Variants = 3, Tries = 30;
-        const Shot shot{.ppu = BackgroundPpu, .cover = place_.cover, .coverage = place_.coverage};
+        // What lies on the ground is outlined faintly, or it would look like something to pick up.
+        const Shot shot{.ppu = BackgroundPpu,
+                        .cover = place_.cover,
+                        .coverage = place_.coverage,
+                        .outlineTone = site == Site::Ground ? -0.15f : -1.1f};
         std::deque<Sprite> sprites;
         std::vector<std::pair<vec2, const Sprite*>> stamps;
         for (const Place::Ornament& ornament : place_.ornaments) {

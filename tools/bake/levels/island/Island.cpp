@@ -16,7 +16,7 @@ constexpr float SureLand = 16.2f;
 /// A cell's centre must lie so far inland for all of the cell to be on the island.
 constexpr float ShoreMargin = 0.8f;
 /// Off the middle of each side, where the corners of the picture have room.
-constexpr float IsletDistance = 32.5f;
+constexpr float IsletDistance = 32;
 
 /// Winds from the middle of the island towards the shore.
 Line windingPath(const Landmass& land, float angle, Chance& chance) {
@@ -99,9 +99,9 @@ Island::Island(Chance& chance) : mainland(IslandCentre, MainlandRadius, 2.9f, ch
     for (int side = firstSide; side < firstSide + 4; ++side) {
         const float angle = side * Pi / 2;
         // Shifted towards the left or right edge of the picture.
-        const float aside = side % 2 ? 0.13f : -0.13f;
+        const float aside = side % 2 ? 0.03f : -0.03f;
         if (side < firstSide + 3)
-            islets.emplace_back(IslandCentre + heading(angle + aside) * IsletDistance, chance.between(2.3f, 3), 2,
+            islets.emplace_back(IslandCentre + heading(angle + aside) * IsletDistance, chance.between(2.2f, 2.8f), 2,
                                 chance);
         paths.push_back(windingPath(mainland, angle + chance.spread(0.4f), chance));
     }

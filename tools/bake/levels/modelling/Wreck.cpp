@@ -16,7 +16,7 @@ constexpr float AreaPerProbe = 3;
 /// Anything smaller, such as a window's bar, goes or stays as a whole.
 constexpr float SmallSolid = 5;
 constexpr float AreaPerRubble = 34;
-const Material Charcoal{{0.27f, 0.19f, 0.17f}};
+const Material Charcoal{{0.45f, 0.29f, 0.2f}};
 const Material DeadGlass{{0.16f, 0.15f, 0.22f}};
 
 /// A random point of the model's surface.
@@ -56,9 +56,9 @@ Fracture fractureOf(const std::vector<Probe>& probes, float force) {
     std::vector<Probe> upper;
     std::ranges::copy_if(probes, std::back_inserter(upper), [&](const Probe& p) { return p.position.z > top * 0.4f; });
     const vec3 down(0.96f, 0.28f, 0);
-    const float from = quantile(upper, down, 0.08f), to = quantile(upper, down, 0.92f);
-    return {.high = top * (1.3f - 0.4f * force),
-            .low = top * (1 - 0.7f * force),
+    const float from = quantile(upper, down, 0.25f), to = quantile(upper, down, 0.88f);
+    return {.high = top * (1.4f - 0.4f * force),
+            .low = top * (1 - 0.66f * force),
             .middle = vec2(down) * (from + to) / 2.f,
             .fall = vec2(down) / std::max(to - from, 1.f)};
 }

@@ -222,7 +222,7 @@ private:
     Colour covered(Colour colour, vec3 point, vec3 normal) const {
         if (shot_.coverage == 0) return colour;
         const float drift = noise(vec2(point.x + point.z * 0.6f, point.y - point.z * 0.5f) / 3.4f);
-        const float depth = std::min(normal.z, 0.75f) + (drift - 0.5f) * 0.7f - (1.25f - shot_.coverage);
+        const float depth = std::min(normal.z, 0.75f) + (drift - 0.5f) * 0.55f - (1.25f - shot_.coverage);
         return mix(colour, toned(shot_.cover, (drift - 0.6f) * 0.25f),
                    normal.z > 0.2f ? glm::smoothstep(0.f, 0.03f, depth) : 0);
     }
@@ -232,8 +232,8 @@ private:
         const float below = model_.fracture->heightAt(point) - point.z;
         if (broken && below < 0.55f) return mix(colour, Colour(0.8f, 0.72f, 0.62f), 0.45f);
         const float smudge = noise(vec2(point.x - point.y, point.z * 0.7f + (point.x + point.y) * 0.4f) / 4.5f);
-        const float nearEdge = broken ? 1 - glm::smoothstep(0.f, 3 + smudge * 7, below) : 0;
-        const float soot = 0.12f + 0.45f * nearEdge + 0.4f * glm::smoothstep(0.55f, 0.8f, smudge);
+        const float nearEdge = broken ? 1 - glm::smoothstep(0.f, 2 + smudge * 5, below) : 0;
+        const float soot = 0.05f + 0.42f * nearEdge + 0.34f * glm::smoothstep(0.62f, 0.8f, smudge);
         return mix(colour, Soot, broken && inside ? 0.72f : std::min(soot, 0.8f));
     }
 
@@ -266,7 +266,7 @@ private:
             const ivec2 at = ivec2(x, y) + (hit.solid < 0 ? step : step * 3 / 4);
             const Hit& other = hits_.at(at.x, at.y);
             if (other.solid == hit.solid || other.depth < hit.depth + OutlineGap) continue;
-            const Colour line = toned(shaded_.at(at.x, at.y).colour, -1.25f);
+            const Colour line = toned(shaded_.at(at.x, at.y).colour, shot_.outlineTone);
             return {hit.solid < 0 ? line : mix(toned(shaded_.at(x, y).colour, -0.3f), line, 0.7f), 1};
         }
         if (hit.solid < 0) return vec4(0);

@@ -21,6 +21,8 @@ struct Shot {
     /// Snow or moss on what faces the sky, and how much of it, from 0 to 1.
     Colour cover{};
     float coverage = 0;
+    /// How much darker than its solid an outline is, as for `toned`.
+    float outlineTone = -1.35f;
 };
 
 /// Draws the model's solids lit, shadowed and outlined. The picture's pivot is the model's origin.
