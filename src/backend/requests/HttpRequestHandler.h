@@ -29,8 +29,8 @@ public:
     /// Builds the request from the records as they are now and sends it. `url` is a friend's picture address.
     void addHttpRequest(HTTP_STATE state, Receiver callback = {}, const std::string& url = {},
                         ExtraData extraData = {});
-    /// Sends a failed request again, exactly as it was.
-    void addFailedHttpRequest(HTTP_STATE state, const std::string& jsonData, Receiver callback, const std::string& url,
+    /// Sends a failed request again, exactly as it was; gives the transfer's routine.
+    RoutineHandle addFailedHttpRequest(HTTP_STATE state, const std::string& jsonData, Receiver callback, const std::string& url,
                               ExtraData extraDat);
 
     /// The busy marker: the last blocking request that awaits its answer, or NONE.

@@ -22,6 +22,12 @@ enum class LanguageSelected;
 /// The local player, with the configuration and the lists that the whole game reads.
 class PlayerProfile : public HttpRequestCallback {
 public:
+    /// Preferences that the start-up reads too.
+    static constexpr const char* ProfileIdKey = "profileId";
+    static constexpr const char* LanguageKey = "languageSelected";
+    /// How long the attack log was when it was last seen.
+    static constexpr const char* VisitedRevengeLogsKey = "visitedRevengeLogs";
+
     static PlayerProfile& getInstace();
     /// The id that this device keeps; -1 when it has none.
     static int64_t storedUserId();
@@ -243,7 +249,7 @@ public:
 private:
     void readSwitches(const Json& profile);
     void readIdentity(const Json& profile);
-    void readStoredTimes(const Json& profile) const;
+    void readHoldings(const Json& profile);
 
     Bet_State betState;
     std::string betOnUserID;

@@ -51,6 +51,8 @@ public:
 
     // Numbers
 
+    /// A count or a time from outside, held within what JSON carries exactly, so that sums of them cannot overflow.
+    static int64_t readInteger(const Json& value, int64_t fallback = 0);
     /// "1,234,567"
     static std::string getCurrencyString(int64_t amount);
     /// 0 for anything but digits and commas.

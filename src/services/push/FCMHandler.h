@@ -44,6 +44,7 @@ private:
     void dependenciesChecked(sdk::Push::Status status);
 
     sdk::Push::Status dependencyStatus = sdk::Push::Status::Unreachable;
+    bool isChecking = false;
     bool isRegistered = false;
 };
 

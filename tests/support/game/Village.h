@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "support/game/ApiPlayer.h"
 #include "support/game/Driver.h"
 
 namespace support {
@@ -19,23 +18,25 @@ struct Fixture {
     int buildings = 1;
     int damaged = 0;
     /// Placement records, in place of `buildings`.
-    Json positions;
+    Json positions{};
     /// The elements of the defence inventory.
-    Json defences;
+    Json defences{};
     /// Further keys of the profile update, such as "name", "avtar" or "LastDailyBonus".
-    Json profile;
+    Json profile{};
     /// Lets the lucky wheel open by itself, as it does when the daily bonus is due.
     bool dailyBonus = false;
 
     static Fixture fromJson(const Json& json);
 };
 
+/// Gives a new player on the server that village; another player needs no more than this.
+void settle(ApiPlayer& player, const Fixture& fixture = {});
 /// Makes the player on the server, and lets the game find them as a returning player. Call it at the first launch,
-/// before the logo has ended.
-void prepareProfile(Driver& driver, const Fixture& fixture = {});
+/// before the logo has ended. Gives a second line to that profile, whose `start()` reads what the server holds.
+ApiPlayer prepareProfile(Driver& driver, const Fixture& fixture = {});
 /// Runs the start-up until the map scene stands and no request is under way.
 void waitForMap(Driver& driver);
 /// Both of the above.
-void reachVillage(Driver& driver, const Fixture& fixture = {});
+ApiPlayer reachVillage(Driver& driver, const Fixture& fixture = {});
 
 }  // namespace support

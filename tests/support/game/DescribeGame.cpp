@@ -1,0 +1,27 @@
+#include "core/engine/GameEngine.h"
+#include "core/mainscreen/UIHandler.h"
+#include "core/records/PlayerProfile.h"
+#include "core/tutorial/FtueManager.h"
+#include "platform/data/EnumNames.h"
+#include "services/analytics/AnalyticsData.h"
+#include "support/game/Driver.h"
+
+namespace support {
+
+void describeGame(Json& answer) {
+    constexpr int StarsPerLevel = 25;
+    const PlayerProfile& player = PlayerProfile::getInstace();
+    const GameEngine* engine = GameEngine::Existing();
+    const UIHandler* ui = UIHandler::Existing();
+    answer.set("state", enumName(engine ? engine->EngineState() : State::State_None))
+        .set("page", enumName(ui ? ui->currentPage : PAGE::None))
+        .set("tutorialStep", FtueManager::FtueIndex())
+        .set("userId", player.UserId())
+        .set("level", player.CurrentXp())
+        .set("coins", player.Coins())
+        .set("energies", player.CurrentEnergies())
+        .set("stars", (player.CurrentXp() - 1) * StarsPerLevel + player.getCountOfBuildingAvailableToDestroy())
+        .set("matches", AnalyticsData::totalMatches);
+}
+
+}  // namespace support
