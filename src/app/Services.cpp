@@ -1,7 +1,11 @@
 #include "app/Services.h"
 
+#include "sdk/local/LocalPush.h"
+
 namespace zephrun {
 
-void installServices() {}
+void installServices() {
+    sdk::Push::install(std::make_unique<sdk::LocalPush>());
+}
 
 }  // namespace zephrun
