@@ -72,7 +72,6 @@ void HttpRequest::handleRefusal(const Json& reply, const FAILED_REQUEST_DATA& se
     // No Retry follows, so nothing else would free the village.
     HttpRequestHandler::Instance().clearCurrentState();
     if (userIsGone) {
-        UIHandler::Instance().enablePleaseWaitUI(false);
         PopupView::UserNotPresent();
     } else if (code == ReplyKeys::CodeAccountHasProfile) {
         offerFoundProfile(reply);
