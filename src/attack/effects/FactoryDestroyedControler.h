@@ -23,8 +23,10 @@ protected:
 
 private:
     Routine startAnim();
+    void returnToPool();
 
     bool isActive = false;
+    float lastX = 0;
 };
 
 }  // namespace zephrun

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/base/Runtime.h"
-#include "platform/motion/Tween.h"
 
 namespace zephrun {
 
@@ -26,6 +25,7 @@ public:
     Ref<Object> ingameTornadoBUtton, progressBarObject, topHudObject, ingameGiftButon, ingameGiftHandObject;
     /// The help about the timer, shown once on a device.
     Ref<Object> helperObject;
+    Ref<Text> helperTitle, helperMessage;
     Ref<TweenAnimation> progressBarAnimation;
     Ref<Layout> horizontalLayout;
 
@@ -51,12 +51,10 @@ private:
     void showLootPanel();
     void disableHorizontalLayout();
     void ShowInGameGiftsHand();
-    Routine countCoins();
     Routine pulseOutline();
 
     static inline double stolenCoins = 0;
     bool continuslyAnimating = false;
-    Tween giftPunch;
     RoutineHandle counting, pulsing;
 };
 

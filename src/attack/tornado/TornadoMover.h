@@ -17,12 +17,18 @@ class TornadoMover : public Component {
 public:
     static constexpr int maxTornadoStreanght = 7;
     static constexpr int maxTornadoHealth = 100;
+    /// Squeezes the vertical part of a step for the isometric view.
+    static constexpr float Foreshortening = 0.75f;
+    /// On the tutorial's course, each frame turns as if it were this long, and each swing goes this far.
+    static constexpr float CourseTurnSeconds = 0.02f, CourseSwingDegrees = 135;
     /// The chests opened in this raid, and those of them that held coins.
     static inline int tressUreOpenedCount = 0;
     static inline int tressUreOpenedCountWithTressure = 0;
 
     static TornadoMover& Instance() { return *instance; }
     static TornadoMover* Existing() { return instance; }
+    /// A step of length 1 along a heading in radians.
+    static Vec2 stepAlong(float heading) { return {std::cos(heading), std::sin(heading) * Foreshortening}; }
     /// A cell's depth among the sprites of the map. `sizeX` is not read.
     static int getLayerValue(int sizeX, int row, int col);
     /// The tornado's base sorting order on a cell.
@@ -33,7 +39,7 @@ public:
     /// The tutorial's arrow that shows the turning sense.
     Ref<SpriteRenderer> arrowSpriteRenderer;
     Color clockwiseColor, anticlockwiseColor;
-    /// The guide arrow of the HUD, and its parent, which is placed and turned.
+    /// The guide arrow of the HUD, whose parent is turned, and the box around it that is kept on the screen.
     Ref<Image> topLeft;
     Ref<Object> topLeftTransofrm;
     Ref<Drawable> dustrenderer, particleRendere2, particleRendere, trailRendere;
@@ -127,6 +133,9 @@ protected:
     void onLateStep() override;
 
 private:
+    void applyStrength();
+    void restartWind() const;
+    void sortInto(platform::SortingLayer layer);
     void holdCameraForEntry();
     bool waitOutStun();
     void readScreenPress();
@@ -138,11 +147,14 @@ private:
     void countChest(bool heldCoins);
     void checkObjective();
     BuildingController* findGuideTarget() const;
-    float headingInDegrees() const;
-    /// These two give false when the frame must end without a move.
+    /// Counted clockwise, the way the tornado turns by itself.
+    float headingInDegrees() const { return -_angle * DegreesPerRadian; }
+    void markForTutorial() const;
+    void resetTurnGauge();
+    /// These three give false when the frame must end without a move.
     bool steerInTutorial();
     bool steerAlternately();
-    void steerInReverse();
+    bool steerInReverse();
     void finishTutorialTurn();
 
     static inline Ref<TornadoMover> instance;

@@ -47,6 +47,7 @@
     ROW(Like_msg, "Enjoying Zephrun?") \
     ROW(Tutorial, "Tutorial") \
     ROW(Time_left, "Time left :") \
+    ROW(TimerHelp, "Watch the clock! Complete your objective before the time runs out.") \
     ROW(Annonymous, "Annonymous") \
     ROW(Edit_Profile, "Edit Profile") \
     ROW(Choose_profile_image, "Choose profile image") \

@@ -5,6 +5,7 @@
 
 #include "common/Source.h"
 #include "formats/AttackTuning.h"
+#include "formats/TutorialScript.h"
 #include "formats/WheelTuning.h"
 #include "server/content/Tuning.h"
 
@@ -15,6 +16,7 @@ using namespace zephrun;
 /// A row for each file of content/tuning. A reader throws at what it cannot accept.
 const std::map<std::string, std::function<void(const platform::Json&)>> Readers = {
     {"attack", AttackTuning::read},
+    {"tutorial", TutorialScript::read},
     {"server", server::Tuning::read},
     {"wheel", WheelTuning::read},
 };

@@ -1,0 +1,93 @@
+#include "attack/hud/BuildingHudController.h"
+#include "attack/result/ResultScreenHandler.h"
+#include "core/effects/CoinAdder.h"
+#include "core/mainscreen/PAGE.h"
+#include "core/records/PlayerProfile.h"
+#include "platform/motion/TweenAnimation.h"
+#include "scenes/attack/AttackScene.h"
+#include "scenes/shared/BuildingCard.h"
+#include "widgets/Lists.h"
+
+namespace zephrun {
+
+namespace {
+
+constexpr int MostTargets = 5;
+
+void addTotal(Object& panel, ResultScreenHandler& page) {
+    page.youAttacketText = bodyText(panel, at({-236, 222}, {230, 34}), 25, {}, Anchor::Right);
+    page.youAttacketOppNameText = label(panel, at({0, 222}, {220, 40}), 31);
+    page.youAttacketOppNameText->color = ClockwiseColor;
+    page.VillageText = bodyText(panel, at({236, 222}, {230, 34}), 25, {}, Anchor::Left);
+
+    Object& plate = picture(panel, "ui/pill", at({0, 160}, {400, 70})).object();
+    CoinAdder::Instance().resultTotalCoins = picture(plate, "icon/coin", at(Anchor::Left, {22, 0}, {80, 80})).object();
+    page.TotalCoinsText = label(plate, at({20, 0}, {300, 58}), 50);
+    page.TotalCoinsText->gradient = Theme::GoldText;
+}
+
+Text& betBadge(Object& panel) {
+    Object& tag = picture(panel, "ui/tag", at({290, 152}, {104, 104})).object();
+    tag.setRotation(-10);
+    return label(tag, filling(14), 24);
+}
+
+void addDetails(Object& panel, ResultScreenHandler& page) {
+    Object& cards = well(panel, at({0, 14}, {800, 200}));
+    page.objctiveDetails = targetStrip(cards, filling(), CardUse::Result, MostTargets).object();
+    auto& chests = targetStrip(cards, filling(), CardUse::Result, PlayerProfile::TressuresWithCoins);
+    chests.isRaidUi = true;
+    page.raidDetails = chests.object();
+}
+
+/// Gives the reason and the amount.
+std::pair<Ref<Text>, Ref<Text>> bonusLine(Object& panel, float y) {
+    Object& line = box(panel, "Bonus", at({0, y}, {680, 42}));
+    picture(line, "icon/coin", at(Anchor::Right, {-18, 0}, {36, 36}));
+    return {bodyText(line, at(Anchor::Left, {230, 0}, {460, 40}), 27, {}, Anchor::Left),
+            label(line, at(Anchor::Right, {-130, 0}, {170, 40}), 31, {}, Anchor::Right)};
+}
+
+void addButtons(Object& panel, ResultScreenHandler& page) {
+    const TextButton brag =
+        button(panel, "Brag", Blue, at(Anchor::Bottom, {-140, 72}, {230, 76}), [&page] { page.brag(); });
+    const TextButton ok =
+        button(panel, "OK", Green, at(Anchor::Bottom, {140, 72}, {230, 76}), [&page] { page.restart(); });
+    page.BragText = brag.text;
+    page.bragButtonBg = brag.face;
+    page.OkText = ok.text;
+    page.okButtonBg = ok.face;
+}
+
+}  // namespace
+
+void buildResultPage(const MapScene& scene) {
+    Object& root = scene.addPage(PAGE::ResultScreen);
+    auto& page = root.add<ResultScreenHandler>();
+    page.redColor = Color::hex(0xff6b5e);
+    page.coinsColor = Theme::Highlight;
+
+    Object& purse = picture(root, "ui/pill", at(Anchor::TopLeft, {126, -38}, {200, 46})).object();
+    picture(purse, "icon/coin", at(Anchor::Left, {6, 0}, {52, 52}));
+    page.coinsText = label(purse, at({14, 0}, {146, 34}), 25);
+
+    Object& panel = popupPanel(root, {870, 620}, {0, -26});
+    panel.add<TweenAnimation>().add(
+        "open",
+        [&panel] {
+            panel.setScale(0.6f);
+            return scaleTo(panel, 1.0f, 0.35s).ease(Ease::OutBack);
+        },
+        TweenAnimation::Play::WhileEnabled);
+    page.titleText = ribbonTitle(panel);
+    addTotal(panel, page);
+    addDetails(panel, page);
+    std::tie(page.bonusText, page.bonusCoinsText) = bonusLine(panel, -118);
+    std::tie(page.remainingBonusText, page.remainingBonusCoinsText) = bonusLine(panel, -164);
+    addButtons(panel, page);
+    page.multiplierText = betBadge(panel);
+    page.multiplerstart = page.multiplierText->object().parent();
+    page.multiplerTransform = betBadge(panel).object().parent();
+}
+
+}  // namespace zephrun
