@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -68,15 +69,14 @@ bool stillWaits(const Descriptor& listener) {
     return poll(&watched, 1, 0) == 0;
 }
 
-/// Commits a second that SQLite manages alone, with the server's settings and one small row a commit.
-double bareCommitRate(Database& db) {
+/// Durable commits a second that SQLite manages alone, with one small row a commit.
+double bareCommitRate(SQLite::Database& db) {
+    SQLite::Statement update(db, "UPDATE counter SET value = value + 1");
     const auto start = Clock::now();
     int commits = 0;
-    while (Clock::now() - start < RoundLength) {
-        Database::Transaction one(db);
-        db.run("UPDATE profiles SET coins = coins + 1 WHERE id = 1");
-        one.commit();
-        ++commits;
+    for (; Clock::now() - start < RoundLength; ++commits) {
+        update.exec();
+        update.reset();
     }
     return commits / secondsSince(start);
 }
@@ -108,10 +108,9 @@ void profileUpdatesUnderLoad(benchmark::State& state) {
     setrlimit(RLIMIT_NOFILE, &files);
 
     const TestSite site;
-    const TestSite bareSite;
     populate(site, Profiles);
-    populate(bareSite, 1);
-    Database bare(bareSite.folder / "data/zephrun.db");
+    SQLite::Database bare(site.folder / "bare.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    bare.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE counter AS SELECT 0 AS value");
     const Server server(site.options());
     std::vector<Player> players;
     for (int i = 0; i < BusyConnections; ++i) players.emplace_back(server.clientSettings()).start();

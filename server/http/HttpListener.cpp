@@ -13,8 +13,8 @@ namespace zephrun::server {
 
 namespace {
 
-/// One commits while the others read requests and write replies.
-constexpr int Threads = 4;
+/// One uses the database and one flushes it, while the others read requests and write replies.
+constexpr int Threads = 8;
 constexpr int MaxConnections = 16'000;
 /// Does not count while a poll waits.
 constexpr int IdleSeconds = 120;
@@ -28,10 +28,12 @@ MHD_Result addHeader(void* request, MHD_ValueKind, const char* key, const char* 
 
 MHD_Result send(MHD_Connection* connection, Reply& reply) {
     const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> response(
-        MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY), MHD_destroy_response);
+        MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY),
+        MHD_destroy_response);
     if (!response) return MHD_NO;
     MHD_add_response_header(response.get(), MHD_HTTP_HEADER_CONTENT_TYPE, reply.contentType.c_str());
-    if (!reply.cookie.empty()) MHD_add_response_header(response.get(), MHD_HTTP_HEADER_SET_COOKIE, reply.cookie.c_str());
+    if (!reply.cookie.empty())
+        MHD_add_response_header(response.get(), MHD_HTTP_HEADER_SET_COOKIE, reply.cookie.c_str());
     return MHD_queue_response(connection, static_cast<unsigned>(reply.status), response.get());
 }
 
@@ -39,8 +41,8 @@ MHD_Result send(MHD_Connection* connection, Reply& reply) {
 
 /// One request, from its headers to its reply. The daemon holds it between calls.
 struct HttpListener::Exchange {
-    static MHD_Result onData(void* listener, MHD_Connection* connection, const char* path, const char* method, const char*,
-                             const char* data, size_t* size, void** state) try {
+    static MHD_Result onData(void* listener, MHD_Connection* connection, const char* path, const char* method,
+                             const char*, const char* data, size_t* size, void** state) try {
         if (!*state) {
             auto exchange = std::make_unique<Exchange>(Exchange{{method, path}});
             MHD_get_connection_values(connection, MHD_HEADER_KIND, addHeader, &exchange->request);
@@ -72,7 +74,8 @@ struct HttpListener::Exchange {
 
         const auto [device, patience] = *reply.wait;
         const auto deadline = arrival + patience;
-        if (WaitingRoom::Clock::now() >= deadline || !room.admit(connection, device, deadline)) return send(connection, reply);
+        if (WaitingRoom::Clock::now() >= deadline || !room.admit(connection, device, deadline))
+            return send(connection, reply);
         // Mail may have come between the poll's look and its admission.
         if (listener.service_.hasMail(device)) room.wake(device);
         return MHD_YES;
@@ -82,7 +85,8 @@ struct HttpListener::Exchange {
     WaitingRoom::Clock::time_point arrival = WaitingRoom::Clock::now();
 };
 
-HttpListener::HttpListener(Socket socket, Service& service, std::optional<Tls> tls) : service_(service), tls_(std::move(tls)) {
+HttpListener::HttpListener(Socket socket, Service& service, std::optional<Tls> tls)
+    : service_(service), tls_(std::move(tls)) {
     std::vector<MHD_OptionItem> options{
         {MHD_OPTION_LISTEN_SOCKET, socket.descriptor.release(), nullptr},
         {MHD_OPTION_THREAD_POOL_SIZE, Threads, nullptr},
@@ -98,7 +102,8 @@ HttpListener::HttpListener(Socket socket, Service& service, std::optional<Tls> t
     options.push_back({MHD_OPTION_END, 0, nullptr});
     daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, Exchange::onData, this, MHD_OPTION_NOTIFY_COMPLETED,
                                Exchange::onEnd, nullptr, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
-    if (!daemon_) throw std::runtime_error(tls_ ? "cannot serve with that certificate and key" : "cannot start serving");
+    if (!daemon_)
+        throw std::runtime_error(tls_ ? "cannot serve with that certificate and key" : "cannot start serving");
 }
 
 HttpListener::~HttpListener() {

@@ -25,12 +25,12 @@ public:
     public:
         explicit Transaction(Database& database);
         ~Transaction();
-        /// Returns once the changes are on disk.
-        void commit() { database_.run("COMMIT"); }
+        /// Lets other threads in, and returns once all that this one wrote or read is on disk.
+        void commit();
 
     private:
         Database& database_;
-        std::lock_guard<std::mutex> turn_;
+        std::unique_lock<std::mutex> turn_;
     };
 
     explicit Database(const std::string& path);

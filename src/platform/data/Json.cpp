@@ -90,6 +90,9 @@ private:
 };
 
 std::string quoted(const std::string& text) {
+    // Nearly every key and text needs no escaping, and the library's writer is costly to set up.
+    const auto isPlain = [](char letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; };
+    if (std::ranges::all_of(text, isPlain)) return '"' + text + '"';
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
