@@ -40,6 +40,8 @@ public:
     /// The badges' numbers; their parents are the badges.
     Ref<Text> buildMenuCount, topDownMenuCount;
     Ref<Image> profileImage, oppProfileImage;
+    /// Fills with the stars of this level.
+    Ref<Image> levelProgress;
     Ref<Text> oppNameText, oppCoinsText, oppAttackText;
     Ref<Object> pleaseWaitOpponentUI;
     Ref<Animator> watchVideoAnimator;
@@ -66,6 +68,8 @@ public:
 
     void setMainMenuData();
     void setCurrentEnergies();
+    /// The stars of all levels so far.
+    static int starCount();
     /// Also opens the level-up popup when the village is complete.
     void setCurrentStars();
     void setCountOfBuildMenu();
@@ -107,16 +111,21 @@ public:
 protected:
     void onCreate() override;
     void onStart() override;
-    void onFixedStep() override;
+    void onLateStep() override;
     void onPause(bool paused) override;
 
 private:
     static inline Ref<UIHandler> instance;
 
+    /// Whether a button of the HUD may act now.
+    static bool takesTaps();
+    static int64_t priceOfRefresh();
+    void openPageUnlessBanner(PAGE page);
     void setPageActive(PAGE page, bool active);
     void setVideoButtonsState(int state);
     void showOpponent();
     void showBet();
+    void advanceBet();
     Routine countUp(double target);
     Routine payAndAttack();
     Routine refuseAttack();

@@ -34,7 +34,7 @@ public:
     void HandleRewardBasedVideoRewarded(ADS_REWARD kind);
     void HandleRewardBasedVideoClosed(ADS_REWARD kind);
 
-    void savePrefs() const;
+    void savePrefs();
     void reset();
 
 protected:
@@ -48,10 +48,14 @@ private:
         const char* timeKey;
         int count = 0;
         int64_t lastShown = 0;
+
+        void readCount();
+        /// False when the stored text is no number.
+        bool readTime();
     };
 
     void count(Tally& tally);
-    void readCounts();
+    std::array<Tally*, 3> tallies() { return {&energies_, &coins_, &extraTime_}; }
     void applyWindows();
     void payCoins();
     void payEnergy();

@@ -32,7 +32,6 @@ protected:
     void onCreate() override;
 
 private:
-    void signIn(std::function<void()> then);
     void onRefreshed(const sdk::Social::Login& result);
 
     bool isTriedRefreshing = false;

@@ -24,6 +24,7 @@ struct PRODUCT {
     bool isEnergyPack() const;
     bool isCoinPack() const;
     bool isGiftPack() const;
+    bool isPaid() const { return isEnergyPack() || isCoinPack() || isGiftPack(); }
     /// Takes the key, the popular flag and, unless this is a coin pack, the reward.
     void setJson(const Json& json);
 };

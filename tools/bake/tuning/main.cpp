@@ -4,9 +4,11 @@
 #include <map>
 
 #include "common/Source.h"
+#include "formats/AchievementList.h"
 #include "formats/AttackTuning.h"
 #include "formats/TutorialScript.h"
 #include "formats/WheelTuning.h"
+#include "formats/StoreCatalogue.h"
 #include "server/content/Tuning.h"
 
 namespace {
@@ -15,8 +17,10 @@ using namespace zephrun;
 
 /// A row for each file of content/tuning. A reader throws at what it cannot accept.
 const std::map<std::string, std::function<void(const platform::Json&)>> Readers = {
+    {"achievements", AchievementList::read},
     {"attack", AttackTuning::read},
     {"tutorial", TutorialScript::read},
+    {"store", StoreCatalogue::read},
     {"server", server::Tuning::read},
     {"wheel", WheelTuning::read},
 };
