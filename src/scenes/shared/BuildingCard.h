@@ -6,7 +6,7 @@ namespace zephrun {
 
 /// Where a building card stands, which decides its size and its parts.
 enum class CardUse {
-    /// 196 x 330: stars, a price and a button (without an action).
+    /// 196 x 350: stars, a price and a button (without an action).
     BuildMenu,
     /// 175 x 235, in a row: a question mark until it is revealed, a count, a reward line and a chest; it can burst.
     Objective,

@@ -14,11 +14,9 @@ void ParticleSystemPlayer::playPaticles(bool playAtPos) {
 Routine ParticleSystemPlayer::play() {
     co_await 0.2s;
     for (const Ref<ParticleSystem>& system : particles) {
-        if (isPlayinParticle) {
-            system->play();
-        } else {
-            system->object().setActive(true);
-        }
+        // A system plays as its object is switched on.
+        if (isPlayinParticle && system->object().active()) system->play();
+        system->object().setActive(true);
         co_await Seconds(Random::real(0.5f, 1.5f));
     }
 }
