@@ -12,4 +12,12 @@ void playAttack(Driver& driver);
 /// Attacks, waits for energy, repairs and builds until the next level stands open.
 void playLevel(Driver& driver);
 
+// The pieces of the first two.
+
+/// Ends the tutorial's current step.
+void playTutorialStep(Driver& driver);
+/// From a tapped attack button to the opening of the result page. It declines a video.
+void steerToResult(Driver& driver);
+void leaveResult(Driver& driver);
+
 }  // namespace support::Autopilot
