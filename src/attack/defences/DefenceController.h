@@ -37,7 +37,7 @@ public:
     /// Shows what the record says.
     void setDefenceInitialState();
     /// Takes its cells, unless it flies or is spent; a wall also closes them to the tornado.
-    void occupyCells() const;
+    void occupyCells();
     Vec2 getMiddlePoint() const override;
     void DestroyObject() { object().destroy(); }
 
@@ -58,7 +58,6 @@ public:
 
     void CustomOnMouseDown();
     void CustomOnMouseDrag();
-    void CustomOnMouseUp(bool reseTime);
     void editDone();
     void editCancel();
     void Flip();
@@ -73,7 +72,11 @@ private:
     bool takesUpCells() const;
     bool isPlacedChopper() const { return type == DEFENCE_TYPE::FLYING_CHOPPER && !buyMode; }
     void setLook(int state);
+    void holdCells(bool hold);
+    void removeWall();
+    void layerSorting();
     void showStatus();
+    void showTimeLeft();
 
     void stepKind();
     void chaseTornado();
@@ -89,14 +92,14 @@ private:
     void openTressure();
 
     void pickUp();
-    Routine editCancelRoutine();
+    void putBack(ANode* cell) override;
 
     std::shared_ptr<DEFENCE_ELEMENT> defenceData;
     /// Where a chopper is patrolling to; zero for nowhere.
     Vec2 target{0};
     int64_t attackStartTime = 0;
     int64_t secondsShown = -1;
-    bool isReveal = false, isDestoryCalled = false, isInRange = false, isAttacking = false, isCancelling = false;
+    bool isDestoryCalled = false, isInRange = false, isAttacking = false, holdsCells = false;
 };
 
 }  // namespace zephrun

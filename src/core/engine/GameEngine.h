@@ -18,12 +18,15 @@ class EditBuildingTouchHandler;
 class EditDefenceTouchHandler;
 class EditMenuHandler;
 class MapPiece;
+struct BuildingsAsPerXp;
 struct Postion;
 
 /// The heart of the map scene: holds the state, builds the village or the opponent's map, knows what stands on it,
 /// and turns the pointer into selecting and editing.
 class GameEngine : public Singleton<GameEngine> {
 public:
+    using Hours = std::chrono::duration<double, std::ratio<3600>>;
+
     ATTACK_MODE attackMode = ATTACK_MODE::MODE_ATTACK;
     Ref<EditMenuHandler> editMenu;
     /// A bought defence was placed; the back end's reply then reopens the build menu.
@@ -53,7 +56,7 @@ public:
     BuildingController* placeMapObject(const std::shared_ptr<Postion>& record, bool doJump);
     void getNewOpp();
     void refreshOpp(int64_t coins);
-    void TimeRewardCallback(std::chrono::milliseconds away);
+    void TimeRewardCallback(Hours away);
     void energiesToReward(int count);
     void resetTornadoForGameplay();
     /// One of the CLOUD values of AnimatorConstants.
@@ -127,7 +130,7 @@ protected:
     void onStep() override;
 
 private:
-    enum class Gesture { Down, Hold, Up };
+    static const BuildingsAsPerXp& level();
 
     void startScene();
     void startInVillage();
@@ -143,7 +146,9 @@ private:
     void resetTornado(bool isGameplay);
 
     bool takesVillageInput() const;
-    void handleGesture(Gesture gesture, Vec2 screenPoint);
+    /// A touch goes down, or rests, at the screen point.
+    void touchMap(Vec2 screenPoint, bool down);
+    void startEditing(MapPiece& piece);
     void releaseAll();
     void showTakenCells(MapPiece* piece, bool setnormal) const;
 

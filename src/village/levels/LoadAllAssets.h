@@ -1,15 +1,14 @@
 #pragma once
 
-#include <map>
 #include <span>
 
 #include "core/base/Singleton.h"
+#include "core/records/AvtarImage.h"
 #include "village/levels/BuildingsAsPerXp.h"
 
 namespace zephrun {
 
 struct LevelDescription;
-enum class AVTAR_ID;
 
 /// The catalogues of the levels at hand, the one in use, and the pictures that all screens share.
 class LoadAllAssets : public Singleton<LoadAllAssets> {
@@ -19,7 +18,7 @@ public:
 
     Sprite defaultProfileImage, coinsSprite, energySprite, starSprite, transparant;
     Sprite coinRewardImage, energyRewardImage, ingameGiftBoxIcon;
-    std::map<AVTAR_ID, Sprite> avtarImages;
+    std::vector<AvtarImage> avtarImages;
     /// Those that ship with the game, then the downloaded ones.
     std::vector<std::shared_ptr<BuildingsAsPerXp>> buildings;
     /// Makes the templates of a level from its description and the pictures of its bundle.
@@ -36,7 +35,7 @@ public:
     static Sprite IngameGiftBoxIcon() { return Instance().ingameGiftBoxIcon; }
     Sprite getAvtarImage(AVTAR_ID id) const;
 
-    /// The level's catalogue in a bundle; none when it or its map data is missing or unsound.
+    /// The level's catalogue in a bundle; none when it or its background is missing or unsound.
     std::shared_ptr<BuildingsAsPerXp> readCatalogue(int level, const Bundle& bundle) const;
     /// None before a level is loaded.
     BuildingsAsPerXp* CurrenAssetData() const { return currentAssetData; }

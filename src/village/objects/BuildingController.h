@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/motion/Tween.h"
 #include "village/objects/BuildingType.h"
 #include "village/objects/FirePostionData.h"
 #include "village/objects/MapPiece.h"
@@ -14,9 +15,6 @@ class SmokeHandler;
 /// and breaks; in the village it is bought, moved, flipped and repaired.
 class BuildingController : public MapPiece {
 public:
-    /// For the scene's effects: raised in every frame in which an object loses health, and when it breaks.
-    static inline Event<const BuildingController&> struck, broken;
-
     BuildingType type = BuildingType::B_None;
     std::vector<FirePostionData> firePostions;
     /// False for scenery that shows damage stages, and neither counts nor regenerates.
@@ -77,9 +75,8 @@ public:
 
     void CustomOnMouseDown();
     void CustomOnMouseOver();
-    void CustomOnMouseUp(bool reseTime);
     void editDone();
-    void editCancel();
+    void editCancel() { cancelEdit(); }
     void Flip();
     void startRepairing();
     /// True when it was damaged.
@@ -93,6 +90,8 @@ protected:
     void onContactEnd(Collider& other) override;
 
 private:
+    static constexpr std::string_view PowerCollectedKey = "powerUpCollected";
+
     bool isMirrored() const;
     bool isBuilding() const;
     bool isBox() const { return type == BuildingType::B_Tressure || type == BuildingType::Power; }
@@ -102,6 +101,7 @@ private:
     void handleArrow();
 
     void takeHit(bool forceDamage, bool isRevealChest);
+    void showHit(bool forceDamage);
     float forcedDamage(bool isRevealChest) const;
     void regenerate();
     void startReviveAfterTime();
@@ -110,10 +110,10 @@ private:
     void breakBuilding();
     void breakDecoration();
     void leaveTheAttack();
-    void payOut(double money, Vec2 from) const;
+    void leaveContactList();
+    static void showCoins(double money, Vec2 from);
 
-    void startShaking();
-    Routine shake();
+    void shake();
     Routine roatateWings();
     void playNonDestroableAnimations(float healthLeft);
     void showFires(float healthLeft);
@@ -126,14 +126,16 @@ private:
 
     void completePurchase();
     Routine repairingRutine();
-    Routine editCancelRoutine();
+    void putBack(ANode* cell) override;
+    void vanished() override;
 
     std::shared_ptr<Postion> postionData;
     int64_t coinsToAdd = 0;
     int isPowerCollected = 1;
     double lastRevivedTime = 0;
-    bool isReveal = false, startRevive = false, isDestroyCalled = false, isShaking = false, iscancelling = false;
-    bool isInContactList = false;
+    bool isReveal = false, startRevive = false, isDestroyCalled = false, isInContactList = false;
+    Tween shaking;
+    RoutineHandle revealing;
 };
 
 }  // namespace zephrun

@@ -11,6 +11,9 @@ class FootprintTiles;
 /// What map objects and defences share: a footprint on the grid, health, sorting, and being picked up and put down.
 class MapPiece : public Component {
 public:
+    /// For the scene's effects: raised in every frame in which a piece loses health, and when it breaks.
+    static inline Event<const MapPiece&> struck, broken;
+
     /// On the visual root, which hops and scales while the object itself stays on its cell.
     Ref<Animator> editOptionAnimator;
     Ref<FootprintTiles> baseTiles;
@@ -32,6 +35,7 @@ public:
     virtual int Height() const { return height; }
     /// The footprint's bottom cell.
     ANode* Node() const { return node; }
+    bool isOnFreeCells() const;
     /// The middle cell of the footprint that its record gives, or else its own position.
     virtual Vec2 getMiddlePoint() const = 0;
     static int getLayerValue(int sizeX, int row, int col);
@@ -44,6 +48,7 @@ public:
     bool isInBuyMode() const { return buyMode; }
     void setIsInBuyMode(bool buying) { buyMode = buying; }
 
+    void CustomOnMouseUp(bool reseTime);
     /// The look of the edited object.
     void startEditOption();
     /// Blinks for as long as it is edited.
@@ -55,35 +60,46 @@ protected:
 
     bool isEdited() const;
     Vec2 middleOf(int row, int col) const;
+    /// The part of setData that all kinds share.
+    void standOn(ANode* cell, bool doJump);
     /// Marks the footprint's cells free or taken.
     void writeFootprint(bool available) const;
     /// Raised, it is drawn over its neighbours.
     void sortRenderers(bool raised);
     bool isHandled() const { return isSelected || buyMode || isInDragMode || isEdited(); }
 
+    /// False under a page, in an attack, and while it returns from a cancelled edit.
+    bool takesTouches() const;
     /// A touch went down on it.
     void select();
     /// Starts the drag once the touch has rested long enough; true when it did.
     bool startDragIfHeld();
-    /// Moves a dragged object to the cell under the pointer; true when there is one that it may stand on.
+    /// Moves a dragged object to the cell under the pointer; true when that is another one.
     bool followPointer();
-    Routine pop();
-    /// Jumps up and shrinks to nothing.
-    Routine jumpAway(bool forGood);
+    /// A bought piece goes away; a moved one returns to where it stood.
+    void cancelEdit();
+    /// Undoes a move: to that cell, and as it was turned there.
+    virtual void putBack(ANode* cell) = 0;
+    /// It has jumped away.
+    virtual void vanished() {}
+    static void hop(Object& visual, float hopHeight, Seconds time);
 
     ANode* node = nullptr;
     /// Where and how it stood before this edit.
     ANode* prevNode = nullptr;
     int prevFlipID = 1;
-    bool buyMode = false, isSelected = false, isInDragMode = false;
+    bool buyMode = false, isSelected = false, isInDragMode = false, iscancelling = false;
     double timeSelected = 0;
-    SortingLayer layer;
 
 private:
     Routine tap();
     Routine editMode();
-    void hop(float hopHeight, Seconds time);
+    Routine pop();
+    Routine jumpAway(bool forGood);
+    Routine editCancelRoutine();
+    void hopToSize(float hopHeight, Seconds hopTime, float scale, Seconds scaleTime);
 
+    SortingLayer layer;
     Vec2 pointerDiff{0};
     bool isScaling = false;
     RoutineHandle blinking;
