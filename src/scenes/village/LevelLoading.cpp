@@ -3,6 +3,7 @@
 #include "core/text/StringConstants.h"
 #include "platform/data/Log.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/motion/Animator.h"
 #include "platform/storage/Bundle.h"
 #include "platform/storage/Folders.h"
 #include "scenes/loading/SplashScene.h"
@@ -74,7 +75,8 @@ void addDownloadOverlay(LoadAssetBundle& loader) {
     keepBobbing(picture(panel, "icon/map", at({0, 56}, {96, 96})).object(), {0, 8});
     Text& waiting = bodyText(panel, at({0, -16}, {460, 40}), 30);
     // The language may change while the overlay is hidden.
-    panel.add<Animator>().play(Clip(0.2s).loop().event(0s, [&waiting] { waiting.setText(StringConstants::Please_wait); }));
+    panel.add<Animator>().play(
+        Clip(0.2s).loop().event(0s, [&waiting] { waiting.setText(StringConstants::Please_wait); }));
 
     Object& frame = picture(panel, "ui/bar-back", at({0, -70}, {440, 36})).object();
     loader.parentImage = box(frame, "Room", filling(4));

@@ -1,4 +1,5 @@
 #include "core/base/AnimatorConstants.h"
+#include "core/base/LayerConstants.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/data/Random.h"
 #include "platform/motion/TweenAnimation.h"
@@ -22,7 +23,9 @@ constexpr std::string_view State = AnimatorConstants::State;
 /// A kind's description with its pictures at hand.
 struct Design {
     Design(const Kind& description, const Bundle& bundle)
-        : kind(description), picture(bundle.sprite(kind.picture)), ruin(bundle.sprite(kind.ruinedPicture)),
+        : kind(description),
+          picture(bundle.sprite(kind.picture)),
+          ruin(bundle.sprite(kind.ruinedPicture)),
           base(bundle.sprite(kind.basePicture)) {
         for (const std::string& name : kind.stagePictures) stages.push_back(bundle.sprite(name));
         for (const auto& wing : kind.wings) wings.push_back(bundle.sprite(wing.picture));
@@ -34,10 +37,6 @@ struct Design {
     Sprite picture, ruin, base;
     std::vector<Sprite> stages, wings;
 };
-
-Vec2 pointOf(LevelDescription::Point point) {
-    return {point.x, point.y};
-}
 
 /// Lets a battered building smoke and then burn, and a ruin smoulder.
 class Smoulder : public Component {
@@ -75,7 +74,8 @@ void addArrow(BuildingController& building, float top) {
     building.arrowObject = arrow.object();
 }
 
-ParticleSystem& addSortedParticles(BuildingController& building, Object& parent, ParticleSettings settings, Vec2 position) {
+ParticleSystem& addSortedParticles(BuildingController& building, Object& parent, ParticleSettings settings,
+                                   Vec2 position) {
     ParticleSystem& particles = addParticles(parent, "Particles", std::move(settings), position);
     building.spriteSortingData.emplace_back(particles, 4);
     return particles;
@@ -95,7 +95,10 @@ Object& addFlame(BuildingController& building, Object& parent, Vec2 position) {
     for (int variant = 0; variant < fireBehaviour::Variants; ++variant) {
         const float reach = 1.5f + 0.14f * static_cast<float>(variant);
         animator.when(State, variant,
-                      Clip(0.24s).loop().squash(flame, {{0.12s, {1.2f, reach}}, {0.24s, {1.45f, 1.3f}}}).event(0.24s, fireBehaviour{animator}));
+                      Clip(0.24s)
+                          .loop()
+                          .squash(flame, {{0.12s, {1.2f, reach}}, {0.24s, {1.45f, 1.3f}}})
+                          .event(0.24s, fireBehaviour{animator}));
     }
     flame.setActive(false);
     return flame;
@@ -112,7 +115,9 @@ void addFireAndSmoke(BuildingController& building, Object& visual, const Kind& k
     smoke.object().setActive(false);
     building.smokeObject = smoke;
     for (int i = 0; i < 3; ++i) {
-        building.fireList.emplace_back(addSortedParticles(building, visual, Particles::fire(), {}))->object().setActive(false);
+        building.fireList.emplace_back(addSortedParticles(building, visual, Particles::fire(), {}))
+            ->object()
+            .setActive(false);
         smoke.smokeList.emplace_back(addSortedParticles(building, smoke.object(), Particles::smoke(), {}));
     }
     building.source = building.object().add<AudioSource>();
@@ -160,7 +165,8 @@ void buildHouse(BuildingController& building, const Design& design) {
     Object& wings = visual.addChild("Wings");
     addWings(building, wings, design);
     building.buildingAnimator =
-        body.object().add<Animator>()
+        body.object()
+            .add<Animator>()
             .when(State, AnimatorConstants::BUILDING_Normal, Clip().picture(body, design.picture).show(wings, true))
             .when(State, AnimatorConstants::BUILDING_Damaged, Clip().picture(body, design.ruin).show(wings, false));
 
@@ -212,7 +218,6 @@ void buildBox(BuildingController& box, const Design& design) {
             body.sprite = box.CoinsToAdd() > 0 ? full : empty;
         });
     }
-    // It fades as its opening ends; an empty chest is triggered a second time on the way, and so fades earlier.
     opening.then(Clip(1.6s).alpha(body, {{1.25s, 1}, {1.6s, 0}}));
     box.boxAnimator->onTrigger(State, std::move(opening));
 }
@@ -262,7 +267,7 @@ BuildingController& buildMapObject(Object& object, const Design& design, bool is
 
 BuildingDetail describeKind(const Kind& kind, const Bundle& bundle, bool isScenery) {
     const auto type = static_cast<BuildingType>(kind.type);
-    const Template<BuildingController> build = [design = Design(kind, bundle), isScenery](Object& object) -> auto& {
+    const Template<BuildingController> build = [ design = Design(kind, bundle), isScenery ](Object & object) -> auto& {
         return buildMapObject(object, design, isScenery);
     };
     return {type, {build, type, kind.width, kind.height}, bundle.sprite(kind.icon), bundle.sprite(kind.damagedIcon)};

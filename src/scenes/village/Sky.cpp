@@ -2,6 +2,7 @@
 #include "core/base/LayerConstants.h"
 #include "platform/draw/Camera.h"
 #include "platform/draw/Screen.h"
+#include "platform/motion/Ease.h"
 #include "scenes/village/PieceParts.h"
 #include "scenes/village/VillageScene.h"
 #include "scenes/village/WorldParticles.h"
@@ -43,9 +44,10 @@ Template<Bird> birdTemplate(std::string name) {
         SpriteRenderer& body = addFlier(object, name);
         const Sprite spread = body.sprite, half = sprite(name + "-2"), folded = sprite(name + "-3");
         auto& bird = object.add<Bird>();
-        bird.anim = object.add<Animator>()
-                        .when(AnimatorConstants::State, 0, Clip(0.44s).loop().frames(body, {spread, half, folded, half}))
-                        .when(AnimatorConstants::State, 1, Clip().picture(body, spread));
+        bird.anim =
+            object.add<Animator>()
+                .when(AnimatorConstants::State, 0, Clip(0.44s).loop().frames(body, {spread, half, folded, half}))
+                .when(AnimatorConstants::State, 1, Clip().picture(body, spread));
         return bird;
     };
 }
@@ -110,12 +112,25 @@ Object& addCloudBank(Object& screen, float side) {
 
 void buildWeather(CameraController& camera) {
     camera.snowObject = addWeather(camera, "Snow",
-        {.pictures = {sprite("fx/snowflake")}, .colors = {Colors::White.withAlpha(0.95f)}, .rate = 90, .lifetime = {3, 5},
-         .speed = {1.2f, 2.2f}, .direction = {250, 270}, .sway = 0.35f, .swayRate = 0.3f, .size = {0.2f, 0.45f},
-         .spin = {-50, 50}});
+                                   {.pictures = {sprite("fx/snowflake")},
+                                    .colors = {Colors::White.withAlpha(0.95f)},
+                                    .rate = 90,
+                                    .lifetime = {3, 5},
+                                    .speed = {1.2f, 2.2f},
+                                    .direction = {250, 270},
+                                    .sway = 0.35f,
+                                    .swayRate = 0.3f,
+                                    .size = {0.2f, 0.45f},
+                                    .spin = {-50, 50}});
     camera.rainEffect = addWeather(camera, "Rain",
-        {.pictures = {sprite("fx/raindrop")}, .colors = {Color::hex(0xdcecff, 0.6f)}, .rate = 700, .lifetime = {0.35f, 0.6f},
-         .speed = {15, 19}, .direction = 258, .size = {0.12f, 0.18f}, .rotation = -12});
+                                   {.pictures = {sprite("fx/raindrop")},
+                                    .colors = {Color::hex(0xdcecff, 0.6f)},
+                                    .rate = 700,
+                                    .lifetime = {0.35f, 0.6f},
+                                    .speed = {15, 19},
+                                    .direction = 258,
+                                    .size = {0.12f, 0.18f},
+                                    .rotation = -12});
 }
 
 void buildBirds() {
@@ -138,7 +153,8 @@ Animator& buildClouds() {
     curtain.canvas = canvas;
     curtain.leftBank = addCloudBank(canvas.object(), -1);
     curtain.rightBank = addCloudBank(canvas.object(), 1);
-    return canvas.object().add<Animator>()
+    return canvas.object()
+        .add<Animator>()
         .when(AnimatorConstants::State, AnimatorConstants::CLOUD_FILL, curtain.moveTo(0, 0.5s))
         .when(AnimatorConstants::State, AnimatorConstants::CLOUD_FALL_BACK, curtain.moveTo(1, 0.9s))
         .when(AnimatorConstants::State, AnimatorConstants::CLOUD_FALL_SEMI, curtain.moveTo(0.72f, 0.7s));

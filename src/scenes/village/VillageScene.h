@@ -7,6 +7,10 @@ namespace zephrun {
 
 class CameraController;
 
+inline Vec2 pointOf(LevelDescription::Point point) {
+    return {point.x, point.y};
+}
+
 /// A level's catalogue, with the templates of its map objects, scenery and sea.
 BuildingsAsPerXp buildCatalogue(const LevelDescription& level, const Bundle& bundle);
 BuildingDetail describeKind(const LevelDescription::Kind& kind, const Bundle& bundle, bool isScenery);

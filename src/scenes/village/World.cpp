@@ -1,6 +1,7 @@
 #include "core/engine/GameEngine.h"
 #include "platform/draw/Camera.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/motion/Animator.h"
 #include "scenes/map/MapScene.h"
 #include "scenes/village/VillageScene.h"
 #include "scenes/village/WorldParticles.h"

@@ -6,6 +6,7 @@
 #include "common/Source.h"
 #include "formats/AchievementList.h"
 #include "formats/AttackTuning.h"
+#include "formats/DefenceTuning.h"
 #include "formats/TutorialScript.h"
 #include "formats/WheelTuning.h"
 #include "formats/StoreCatalogue.h"
@@ -19,9 +20,10 @@ using namespace zephrun;
 const std::map<std::string, std::function<void(const platform::Json&)>> Readers = {
     {"achievements", AchievementList::read},
     {"attack", AttackTuning::read},
-    {"tutorial", TutorialScript::read},
-    {"store", StoreCatalogue::read},
+    {"defences", DefenceTuning::read},
     {"server", server::Tuning::read},
+    {"store", StoreCatalogue::read},
+    {"tutorial", TutorialScript::read},
     {"wheel", WheelTuning::read},
 };
 
