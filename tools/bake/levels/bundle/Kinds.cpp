@@ -26,18 +26,8 @@ struct Staging {
     bool monument;
     std::vector<float> stages;
 };
-const std::array Stagings{Staging{"BT1", false, {0.75f, 0.5f, 0.25f}}, Staging{"BB2", false, {0.3f}},
-                          Staging{"BFL1", true, {0.35f, 0.7f, 1}}};
-
-struct Box {
-    vec3 least{1e9f}, most{-1e9f};
-};
-
-Box boxAround(const Mesh& mesh) {
-    Box box;
-    for (const Vertex& vertex : mesh) box = {min(box.least, vertex.position), max(box.most, vertex.position)};
-    return box;
-}
+const std::array Stagings{Staging{"BT1", false, {0.75f, 0.5f, 0.26f}}, Staging{"BB2", false, {0.3f}},
+                          Staging{"BFL1", true, {0.5f, 0.85f, 1.2f}}};
 
 void raise(Model& model, float height) {
     const glm::mat4 lift = translate(glm::mat4(1), vec3(0, 0, height));
@@ -148,13 +138,14 @@ public:
     Kind building(int type, const Source& part) {
         const std::string name(TypeNames[type]);
         Model model = build(part);
-        const Box plot = boxAround(model.solids.front().mesh);
+        const Bounds plot = Bounds::of(model.solids.front().mesh);
         raise(model, -plot.least.z);
+        model.onPlot = true;
         Kind kind = tuned(type, tuning_[name]);
-        kind.width = static_cast<int>(std::ceil((plot.most.y - plot.least.y) / UnitsPerCell));
-        kind.height = static_cast<int>(std::ceil((plot.most.x - plot.least.x) / UnitsPerCell));
+        kind.width = static_cast<int>(std::ceil(plot.size().y / UnitsPerCell));
+        kind.height = static_cast<int>(std::ceil(plot.size().x / UnitsPerCell));
 
-        const Model ruin = wrecked(model, footprint(kind), 1);
+        const Model ruin = ruined(model, footprint(kind));
         kind.picture = add(kind, "", model);
         kind.ruinedPicture = add(kind, "-ruined", ruin);
         addWings(kind, model);
@@ -235,7 +226,7 @@ private:
         const auto staging = std::ranges::find(Stagings, TypeNames[kind.type], &Staging::type);
         if (staging == Stagings.end()) field.fail("the game shows no stages of this kind");
         for (const float stage : staging->stages) {
-            const Model damaged = staging->monument ? wrecked(model, footprint(kind), stage) : stripped(model, stage);
+            const Model damaged = staging->monument ? crumbled(model, footprint(kind), stage) : stripped(model, stage);
             kind.stagePictures.push_back(add(kind, "-stage" + std::to_string(kind.stagePictures.size() + 1), damaged));
         }
         kind.basePicture = kind.stagePictures.back();

@@ -59,6 +59,7 @@ public:
         for (const Landmass* land : lands_) paintTop(*land);
         paintOrnaments(Site::Ground);
         paintOrnaments(Site::Islet);
+        fadeBorder();
     }
 
 private:
@@ -85,6 +86,17 @@ private:
         coasts(brush, 2.6f, 1.6f, 3).fill(place_.sea.shallow, 0.22f);
         coasts(brush, 1.3f, 0.9f, 4).fill(place_.sea.shallow, 0.5f);
         coasts(brush, 0.36f, 0.5f, 5).fill(place_.sea.foam, 0.92f);
+    }
+
+    /// Shallows that reach the picture's border must not end in a straight line.
+    void fadeBorder() const {
+        const vec2 centre = toWorld(IslandCentre), least = centre - HalfSize, most = centre + HalfSize;
+        Brush brush(cr_);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_OUT);
+        for (float width = 0.2f; width < 2.5f; width += 0.2f) {
+            cairo_rectangle(cr_, least.x, least.y, most.x - least.x, most.y - least.y);
+            brush.stroke(White, width, 0.2f / width);
+        }
     }
 
     void paintBeaches() {
@@ -146,7 +158,10 @@ private:
                 brush.disc(at - hashed(at * 9.f) * 0.13f, 0.32f).fill(toned(place_.ground, tone), alpha);
         }
         Brush(cr_, 0).polygon(edge).fill(place_.ground);
-        if (&land == &island_.mainland) paintMainland(edge);
+        if (&land == &island_.mainland)
+            paintMainland(edge);
+        else
+            Brush(cr_, 0).blot(land.centre(), 1.7f, chance_).fill(toned(place_.ground, -0.3f), 0.5f);
         Brush(cr_, 0).polygon(edge).stroke(toned(place_.ground, 0.5f), 0.16f, 0.8f);
     }
 
@@ -162,7 +177,7 @@ private:
                 brush.haze(at, chance_.between(4, 9), toned(place_.ground, cloud % 3 ? 0.7f : -0.5f), 0.33f);
             }
         });
-        paintGround(cr_, place_, island_, chance_);
+        clearings_ = paintGround(cr_, place_, island_, chance_);
         cairo_pop_group_to_source(cr_);
         Brush(cr_, 0).polygon(edge);
         cairo_fill(cr_);
@@ -173,7 +188,7 @@ private:
         if (site == Site::Islet) return island_.islets[isletsUsed_++ % island_.islets.size()].centre();
         if (site == Site::Ground) {
             const vec2 at = island_.pointInland(0.4f, chance_);
-            const bool trodden = island_.distanceToPath(at) < 0.9f || distance(at, IslandCentre) < 3;
+            const bool trodden = island_.distanceToPath(at) < 0.9f || clearings_.reach(at);
             return trodden ? std::nullopt : std::optional(at);
         }
         const Landmass& land = island_.mainland;
@@ -225,6 +240,7 @@ private:
     Chance chance_;
     size_t isletsUsed_ = 0;
     Line afloat_;
+    Clearings clearings_;
 };
 
 }  // namespace

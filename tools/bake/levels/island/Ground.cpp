@@ -136,9 +136,10 @@ constexpr std::array Shapes{Shape{"patch", patch, false},   Shape{"ripples", rip
                             Shape{"crater", crater, true},  Shape{"puddle", puddle, true},
                             Shape{"crack", crack, true},    Shape{"paving", paving, true}};
 
-void paintMarks(Brush& brush, const Place& place, const Island& island, Chance& chance) {
+Clearings paintMarks(Brush& brush, const Place& place, const Island& island, Chance& chance) {
     constexpr int Tries = 40;
-    std::vector<glm::vec3> taken{{IslandCentre, PlazaRadius}};
+    Clearings taken;
+    taken.add(IslandCentre, PlazaRadius + 0.4f);
     for (const Place::Marks& marks : place.marks) {
         std::array<std::string_view, Shapes.size()> names;
         std::ranges::transform(Shapes, names.begin(), &Shape::name);
@@ -146,14 +147,14 @@ void paintMarks(Brush& brush, const Place& place, const Island& island, Chance& 
         for (int left = marks.count, tries = marks.count * Tries; left > 0 && tries > 0; --tries) {
             const float size = marks.size * chance.between(0.65f, 1.2f), room = size * 1.25f;
             const vec2 at = island.pointInland(shape.standsApart ? std::min(room + 0.5f, 10.f) : 0, chance);
-            const auto crowds = [&](glm::vec3 other) { return distance(at, vec2(other)) < room + other.z; };
-            if (shape.standsApart && (std::ranges::any_of(taken, crowds) || island.distanceToPath(at) < room + 0.5f))
-                continue;
-            if (shape.standsApart) taken.emplace_back(at, room);
+
+            if (shape.standsApart && (taken.reach(at, room) || island.distanceToPath(at) < room + 0.5f)) continue;
+            if (shape.standsApart) taken.add(at, room);
             shape.paint({brush, chance, at, size, marks.colour});
             --left;
         }
     }
+    return taken;
 }
 
 /// Faint squares, as on a play mat; they also help to line buildings up.
@@ -192,13 +193,36 @@ void paintPaths(Brush& brush, const Place& place, const Island& island, Chance& 
     }
 }
 
+/// A wind rose on the plaza.
+void paintCompass(Brush& brush, const Place& place) {
+    constexpr float Radius = PlazaRadius * 0.74f;
+    brush.disc(IslandCentre, Radius).fill(toned(place.path, 0.3f));
+    brush.disc(IslandCentre, Radius).stroke(toned(place.path, -0.4f), 0.16f);
+    for (const float first : {0.f, Pi / 4}) {
+        for (float angle = first; angle < Turn - 0.1f; angle += Pi / 2) {
+            const vec2 tip = IslandCentre + heading(angle) * Radius * (first > 0 ? 0.92f : 0.62f);
+            for (const float side : {1.f, -1.f}) {
+                brush.polygon({IslandCentre, tip, IslandCentre + heading(angle + side * Pi / 4) * Radius * 0.24f})
+                    .fill(toned(place.path, -0.35f + side * 0.2f));
+            }
+        }
+    }
+}
+
 }  // namespace
 
-void paintGround(cairo_t* cr, const Place& place, const Island& island, Chance& chance) {
+bool Clearings::reach(vec2 point, float room) const {
+    return std::ranges::any_of(circles_,
+                               [&](glm::vec3 circle) { return distance(point, vec2(circle)) < room + circle.z; });
+}
+
+Clearings paintGround(cairo_t* cr, const Place& place, const Island& island, Chance& chance) {
     Brush brush(cr, 0);
     paintChequer(brush, place, island);
-    paintMarks(brush, place, island, chance);
+    Clearings clearings = paintMarks(brush, place, island, chance);
     paintPaths(brush, place, island, chance);
+    paintCompass(brush, place);
+    return clearings;
 }
 
 }  // namespace bake::levels

@@ -102,6 +102,7 @@ constexpr std::array Patterns{
     Pattern{"gloss", [](vec2) { return Grain{}; }, Finish::Gloss},
     Pattern{"glow", [](vec2) { return Grain{}; }, Finish::Glow},
     Pattern{"glass", shine, Finish::Glass},
+    Pattern{"water", [](vec2 at) { return Grain{std::abs(noise(at / 3.2f) - 0.5f) < 0.05f ? 0.6f : -0.25f}; }},
     Pattern{"plaster", [](vec2 at) { return Grain{(noise(at / 2.6f) - 0.5f) * 0.22f}; }},
     Pattern{"planks",
             [](vec2 at) {
@@ -126,6 +127,11 @@ constexpr std::array Patterns{
     Pattern{"panels",
             [](vec2 at) {
                 return blocks(at, {5, 4}, 0, 0.14f, -0.4f);
+            },
+            Finish::Gloss},
+    Pattern{"iceblocks",
+            [](vec2 at) {
+                return blocks(at, {4, 2.6f}, 0.5f, 0.4f, 0.9f);
             },
             Finish::Gloss},
     Pattern{"waffle", [](vec2 at) { return Grain{0.25f - 0.55f * lattice(diagonal(at), 3, 0.2f).second}; }},

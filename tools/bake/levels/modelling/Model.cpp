@@ -4,6 +4,16 @@
 
 namespace bake::levels {
 
+Bounds Bounds::of(const Mesh& mesh) {
+    Bounds bounds;
+    for (const Vertex& vertex : mesh) bounds.add(vertex.position);
+    return bounds;
+}
+
+bool Bounds::touches(const Bounds& other, float slack) const {
+    return all(lessThan(least, other.most + slack)) && all(lessThan(other.least, most + slack));
+}
+
 float Fracture::heightAt(glm::vec2 ground) const {
     // Steps the size of a tile, set off so that no wall lies exactly along one.
     const glm::vec2 tile = ground / 2.3f + 0.37f;

@@ -72,10 +72,17 @@ void Workshop::repeat(const Statement& statement, const Scope& scope, const Targ
 
 void Workshop::place(const Statement& statement, Scope& scope, const Target& target) {
     if (statement.word.empty()) return run(statement.block, scope, target);
+    if (statement.word == "fleeting") return addFleeting(statement, scope, target);
     if (statement.word == "wing") return addWing(statement, scope, target);
     auto solid = makePrimitive(statement, scope, target.sides, chance_);
     if (!solid) return call(statement, scope, target);
     target.model.solids.push_back({solid->material, transformed(std::move(solid->mesh), target.transform)});
+}
+
+void Workshop::addFleeting(const Statement& statement, Scope& scope, const Target& target) {
+    const size_t first = target.model.solids.size();
+    run(statement.block, scope, target);
+    for (size_t index = first; index < target.model.solids.size(); ++index) target.model.solids[index].fleeting = true;
 }
 
 void Workshop::addWing(const Statement& statement, Scope& scope, const Target& target) {

@@ -32,6 +32,7 @@ private:
     void run(const std::vector<Statement>& block, Scope& scope, const Target& target);
     void repeat(const Statement& statement, const Scope& scope, const Target& target);
     void place(const Statement& statement, Scope& scope, const Target& target);
+    void addFleeting(const Statement& statement, Scope& scope, const Target& target);
     void addWing(const Statement& statement, Scope& scope, const Target& target);
     void call(const Statement& statement, const Scope& scope, const Target& target);
 

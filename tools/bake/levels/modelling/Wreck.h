@@ -5,9 +5,12 @@
 
 namespace bake::levels {
 
-/// What is left of a model after a storm of the given force, from 0 to 1: its top torn off, charred beams, and
-/// rubble of its own materials all over a footprint of that size. The first solid, which it stands on, is spared.
-Model wrecked(const Model& whole, glm::vec2 footprint, float force);
+/// What a storm leaves of a building: its top torn off, charred beams, and rubble of its own materials all over a
+/// footprint of that size. The first solid, which it stands on, is spared.
+Model ruined(const Model& building, glm::vec2 footprint);
+
+/// The same without the fire, by a force from 0 to about 1.
+Model crumbled(const Model& monument, glm::vec2 footprint, float force);
 
 /// The model with only the first share of its solids: a tree that has lost its leaves.
 Model stripped(Model model, float share);

@@ -1,6 +1,7 @@
 #include "rendering/Renderer.h"
 
 #include <array>
+#include <span>
 
 #include "modelling/Chance.h"
 #include "rendering/Plane.h"
@@ -22,17 +23,20 @@ namespace {
 
 /// Samples to a pixel, each way.
 constexpr int Oversampling = 2;
+/// Normals are kept as bytes.
+constexpr float NormalScale = 127;
 constexpr float Far = -1e6f;
 /// In world units.
 constexpr float OutlineWidth = 0.025f;
-constexpr float Margin = 0.16f;
+constexpr float Margin = 0.18f;
 /// How far a solid must stand before another to be outlined against it, in model units.
 constexpr float OutlineGap = 1.3f;
-constexpr float SunPixelsPerUnit = 5;
+constexpr float LightPixelsPerUnit = 5;
 constexpr float GroundShadowStrength = 0.36f;
+const vec3 Up(0, 0, 1);
 const vec3 Sun = normalize(vec3(-0.25f, 0.62f, 0.74f));
 const Colour GroundShadow(0.07f, 0.09f, 0.22f);
-const Colour Soot(0.17f, 0.13f, 0.14f);
+const Colour Soot(0.2f, 0.14f, 0.14f);
 
 /// The shadow on the ground is kept short, so that it hardly leaves the footprint and may be mirrored.
 vec3 shadowOf(vec3 point) {
@@ -75,8 +79,8 @@ struct Hit {
     uint16_t triangle = 0;
 };
 
-/// Nothing is seen below the ground level.
-Plane<Hit> trace(const Model& model, const Frame& frame, float ground) {
+/// Nothing is seen below the ground level. Without a fracture, a ruin's solids are seen as they were.
+Plane<Hit> trace(const Model& model, const Frame& frame, const std::optional<Fracture>& fracture, float ground = Far) {
     Plane<Hit> hits(frame.size, {});
     for (size_t index = 0; index < model.solids.size(); ++index) {
         const Solid& solid = model.solids[index];
@@ -87,7 +91,7 @@ Plane<Hit> trace(const Model& model, const Frame& frame, float ground) {
                 Hit& hit = hits.at(x, y);
                 if (depth <= hit.depth) return;
                 const vec3 point = frame.pointAt(x, y, depth);
-                if (point.z < ground || (solid.broken && point.z > model.fracture->heightAt(point))) return;
+                if (point.z < ground || (solid.broken && fracture && point.z > fracture->heightAt(point))) return;
                 hit = {depth, static_cast<int16_t>(index), static_cast<uint16_t>(first / 3)};
             });
         }
@@ -95,11 +99,11 @@ Plane<Hit> trace(const Model& model, const Frame& frame, float ground) {
     return hits;
 }
 
-/// The model as the sun sees it.
-class Sunlight {
+/// What light from one direction reaches of the model.
+class Light {
 public:
-    explicit Sunlight(const Model& model)
-        : frame_(model, view(), SunPixelsPerUnit, 1, false), hits_(trace(model, frame_, Far)) {}
+    Light(const Model& model, vec3 from, const std::optional<Fracture>& fracture)
+        : frame_(model, view(from), LightPixelsPerUnit, 1, false), hits_(trace(model, frame_, fracture)) {}
 
     /// From 0 in shadow to 1.
     float at(vec3 point, vec3 normal) const {
@@ -113,9 +117,9 @@ public:
     }
 
 private:
-    static glm::mat3 view() {
-        const vec3 across = normalize(cross(Sun, vec3(0, 0, 1)));
-        return transpose(glm::mat3(across, cross(across, Sun), Sun));
+    static glm::mat3 view(vec3 from) {
+        const vec3 across = normalize(cross(from, vec3(0, 1, 0)));
+        return transpose(glm::mat3(across, cross(across, from), from));
     }
 
     Frame frame_;
@@ -127,12 +131,14 @@ public:
     Renderer(const Model& model, const Shot& shot)
         : model_(model),
           shot_(shot),
-          frame_(model, shot.view, shot.ppu * Oversampling, Margin, shot.onGround),
+          frame_(model, shot.view, shot.ppu * Oversampling, Margin, shot.onGround && !model.onPlot),
           eye_(transpose(shot.view)[2]),
-          hits_(trace(model, frame_, shot.onGround ? 0 : Far)),
-          sunlight_(model),
+          hits_(trace(model, frame_, model.fracture, shot.onGround ? 0 : Far)),
+          sunlight_(model, Sun, model.fracture),
+          formerSky_(model.fracture ? std::optional(Light(model, Up, std::nullopt)) : std::nullopt),
           surroundings_(surroundings()),
           shaded_(frame_.size, {}) {
+        for (const Solid& solid : model.solids) bounds_.push_back(Bounds::of(solid.mesh));
         for (int y = 0; y < frame_.size.y; ++y) {
             for (int x = 0; x < frame_.size.x; ++x) {
                 if (hits_.at(x, y).solid >= 0) shaded_.at(x, y) = shade(x, y);
@@ -186,7 +192,7 @@ private:
         const auto corner = [&](const Vertex& vertex) {
             return frame_.project(shadowOf(vertex.position)) / static_cast<float>(Oversampling);
         };
-        for (const Solid& solid : model_.solids) {
+        for (const Solid& solid : std::span(model_.solids).first(model_.onPlot ? 1 : model_.solids.size())) {
             for (size_t at = 0; at < solid.mesh.size(); at += 3) {
                 const Vertex* first = &solid.mesh[at];
                 if (solid.broken && first->position.z > model_.fracture->heightAt(first->position)) continue;
@@ -194,7 +200,7 @@ private:
                     .scan(shadow.size, [&](int x, int y, float) { shadow.at(x, y) = GroundShadowStrength; });
             }
         }
-        blur(shadow, static_cast<int>(shot_.ppu * Margin / 2.5f));
+        blur(shadow, static_cast<int>(shot_.ppu * Margin / 2.8f));
         return shadow;
     }
 
@@ -209,32 +215,48 @@ private:
         if (inside) normal = -normal;
 
         const vec2 onSurface = glm::mat3x2(corners[0].onSurface, corners[1].onSurface, corners[2].onSurface) * weights;
-        Colour colour = covered(solid.material.at(onSurface), point, normal);
-        if (model_.fracture) colour = burnt(colour, point, solid.broken, inside);
+        if (inside && solid.broken && !model_.fracture->gutted) return brokenStone(solid.material, x, y);
+        const Colour colour = weathered(hit.solid, solid.material.at(onSurface), point, normal, inside);
         const Finish finish = solid.material.pattern->finish;
-        if (finish == Finish::Glow) return {toned(colour, dot(normal, eye_) - 0.45f), normal * 127.f};
+        if (finish == Finish::Glow) return {toned(colour, dot(normal, eye_) - 0.45f), normal * NormalScale};
 
         const vec2 around = surroundings_.at(x / Oversampling, y / Oversampling);
         const float nook = std::clamp((around.x / std::max(around.y, 0.01f) - hit.depth) * 0.13f, -0.06f, 0.3f);
-        return {lit(colour, finish, point, normal, nook), normal * 127.f};
+        return {lit(colour, finish, point, normal, nook), normal * NormalScale};
     }
 
-    Colour covered(Colour colour, vec3 point, vec3 normal) const {
-        if (shot_.coverage == 0) return colour;
-        const float drift = noise(vec2(point.x + point.z * 0.6f, point.y - point.z * 0.5f) / 3.4f);
-        const float depth = std::min(normal.z, 0.75f) + (drift - 0.5f) * 0.55f - (1.25f - shot_.coverage);
-        return mix(colour, toned(shot_.cover, (drift - 0.6f) * 0.25f),
-                   normal.z > 0.2f ? glm::smoothstep(0.f, 0.03f, depth) : 0);
+    /// Looking into a solid that is not hollow, one sees the rough top of what is left.
+    static Shaded brokenStone(const Material& material, int x, int y) {
+        constexpr float GrainSize = 14;
+        return {toned(material.colour, hashed(vec2(x, y) / GrainSize) * 0.3f - 0.2f), Up * NormalScale};
+    }
+
+    Colour weathered(int index, Colour colour, vec3 point, vec3 normal, bool inside) const {
+        const Solid& solid = model_.solids[index];
+        if (solid.material.pattern->finish == Finish::Matt) colour = covered(colour, bounds_[index], point, normal);
+        if (!model_.fracture || !model_.fracture->gutted) return colour;
+        const bool floor = normal.z > 0.95f && formerSky_->at(point, normal) < 0.5f;
+        return burnt(colour, point, solid.broken, (inside && solid.broken) || floor);
+    }
+
+    /// The cover ends in a wavy line above a solid's lower edge, so that eaves and branches still show.
+    Colour covered(Colour colour, const Bounds& bounds, vec3 point, vec3 normal) const {
+        if (shot_.coverage == 0 || normal.z < 0.36f) return colour;
+        const float drift = noise(vec2(point) / 2.6f);
+        const float edge = bounds.least.z + bounds.size().z * (0.22f + 0.26f * drift);
+        return point.z > edge && noise(vec2(point) / 3.4f + 9.f) < shot_.coverage
+                   ? toned(shot_.cover, (drift - 0.5f) * 0.15f)
+                   : colour;
     }
 
     /// A raw edge along the fracture, soot below it and in patches, and a gutted inside.
-    Colour burnt(Colour colour, vec3 point, bool broken, bool inside) const {
+    Colour burnt(Colour colour, vec3 point, bool broken, bool indoors) const {
         const float below = model_.fracture->heightAt(point) - point.z;
         if (broken && below < 0.55f) return mix(colour, Colour(0.8f, 0.72f, 0.62f), 0.45f);
         const float smudge = noise(vec2(point.x - point.y, point.z * 0.7f + (point.x + point.y) * 0.4f) / 4.5f);
         const float nearEdge = broken ? 1 - glm::smoothstep(0.f, 2 + smudge * 5, below) : 0;
         const float soot = 0.05f + 0.42f * nearEdge + 0.34f * glm::smoothstep(0.62f, 0.8f, smudge);
-        return mix(colour, Soot, broken && inside ? 0.72f : std::min(soot, 0.8f));
+        return mix(colour, Soot, indoors ? 0.62f + 0.3f * smudge : soot);
     }
 
     Colour lit(Colour colour, Finish finish, vec3 point, vec3 normal, float nook) const {
@@ -275,7 +297,7 @@ private:
         for (const ivec2 step : {ivec2(2, 0), ivec2(0, -2)}) {
             const ivec2 at = ivec2(x, y) + step;
             if (hits_.at(at.x, at.y).solid != hit.solid) return {toned(own.colour, -0.35f), 1};
-            if (dot(vec3(own.normal), vec3(shaded_.at(at.x, at.y).normal)) < 0.72f * 127 * 127)
+            if (dot(vec3(own.normal), vec3(shaded_.at(at.x, at.y).normal)) < 0.72f * NormalScale * NormalScale)
                 return {toned(own.colour, 0.6f), 1};
         }
         return {own.colour, 1};
@@ -287,9 +309,12 @@ private:
     /// The way to the viewer.
     vec3 eye_;
     Plane<Hit> hits_;
-    Sunlight sunlight_;
+    Light sunlight_;
+    /// Tells what was indoors before a ruin lost its roof.
+    std::optional<Light> formerSky_;
     Plane<vec2> surroundings_;
     Plane<Shaded> shaded_;
+    std::vector<Bounds> bounds_;
 };
 
 }  // namespace
