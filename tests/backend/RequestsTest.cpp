@@ -6,6 +6,7 @@
 #include "core/records/PlayerProfile.h"
 #include "core/util/Util.h"
 #include "platform/data/Files.h"
+#include "platform/scene/App.h"
 #include "platform/storage/Folders.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -63,8 +64,15 @@ TEST_F(Requests, RetrySendsEveryFailedRequestUnchangedAndInOrder) {
 
 TEST_F(Requests, AReplyThatIsNoSuccessOpensRetryAndChangesNothing) {
     reachVillage(game, {.coins = 77});
-    const std::string replies[] = {"", "<html>", "[]", "\"OK\"", "{}", R"({"Result":["OK"]})", std::string(200'000, '['),
-                                   R"({"Result":"OK"})", R"({"Result":"OK","profile":7})"};
+    const std::string replies[] = {"",
+                                   "<html>",
+                                   "[]",
+                                   "\"OK\"",
+                                   "{}",
+                                   R"({"Result":["OK"]})",
+                                   std::string(200'000, '['),
+                                   R"({"Result":"OK"})",
+                                   R"({"Result":"OK","profile":7})"};
     for (const std::string& reply : replies) proxy.fail("XPLevelUp", Fault::garble(reply));
     send(XP_LEVEL_UP);
     for (const std::string& reply : replies) {
@@ -114,13 +122,11 @@ TEST_F(Requests, AnAccountWithAnotherProfileOffersThatOneAndForgetsTheBots) {
     EXPECT_FALSE(fileExists(DataFolder::path("opp2")));
 }
 
-TEST_F(Requests, AReturnDuringARequestAsksForTheTimeOnceAfterIt) {
+TEST_F(Requests, AReplyDuringAPauseAsksForTheTimeOnce) {
     reachVillage(game);
     proxy.fail("GetCountry", Fault::garble(R"({"Time":1900000000000,"Country":"Peru"})"));
-    proxy.fail("UpdateProfile", Fault::drop());
+    App::setPaused(true);
     send(UPDATE_COINS);
-    game.away(5s);
-    retry();
     EXPECT_EQ(proxy.requests("GetCountry").size(), 1u);
     EXPECT_FALSE(UIHandler::isInPause);
     EXPECT_EQ(player.Country(), "Peru");
@@ -138,7 +144,8 @@ TEST_F(Requests, TheFirstSessionCookieGoesWithEveryLaterRequestButNoPicture) {
     game.frame();
 
     EXPECT_EQ(proxy.requests("InitGame").at(0).cookie, "");
-    EXPECT_TRUE(HttpRequest::sessionID.starts_with("PHPSESSID=") && HttpRequest::sessionID.find(';') == std::string::npos);
+    EXPECT_TRUE(HttpRequest::sessionID.starts_with("PHPSESSID=") &&
+                HttpRequest::sessionID.find(';') == std::string::npos);
     EXPECT_EQ(proxy.requests("GetCountry").at(0).cookie, HttpRequest::sessionID);
     EXPECT_EQ(proxy.requests("/picture").at(0).cookie, "");
 }

@@ -48,7 +48,7 @@ void HttpRequest::responce(std::string_view text, const FAILED_REQUEST_DATA& sen
     HttpRequestHandler& handler = HttpRequestHandler::Instance();
     handler.clearCurrentState();
     Replies::handle(state, {reply, sent.extraData, callback});
-    // The game came back from the background while this request kept it from asking for the time.
+    // Only the server's time ends a pause, so it is asked for until it has come.
     if (UIHandler::isInPause && handler.CurrentState() == NONE) handler.addHttpRequest(GET_TIME);
 }
 

@@ -9,6 +9,9 @@ namespace zephrun {
 
 namespace {
 
+/// Keeps the name and the menu clear of the tornado in the picture.
+constexpr float TitleShift = -196;
+
 std::function<void()> tapping(FristLoginMenu& menu, void (FristLoginMenu::*action)()) {
     return [&menu, action] {
         SoundManager::Play(SOUND::SOUND_TAP);
@@ -26,7 +29,7 @@ FristLoginMenu& firstLoginMenu(Object& canvas) {
     Object& page = box(canvas, "FirstLoginMenu");
     page.setActive(false);
     auto& menu = page.add<FristLoginMenu>();
-    Object& panel = popupPanel(page, {720, 400}, {0, -122});
+    Object& panel = popupPanel(page, {720, 400}, {TitleShift, -122});
     menu.popUP = panel;
     menu.TitleText = ribbonTitle(panel);
     picture(panel, "icon/friends", at({-250, 92}, {100, 100}));
@@ -36,9 +39,9 @@ FristLoginMenu& firstLoginMenu(Object& canvas) {
     constexpr float Side = 162;
     menu.guestText =
         button(panel, "Guest", Blue, at({-Side, -10}, ButtonSize), tapping(menu, &FristLoginMenu::GuestClicked)).text;
-    menu.ConnectText =
-        button(panel, "Connect", Green, at({Side, -10}, ButtonSize), tapping(menu, &FristLoginMenu::facebookLoginClicked))
-            .text;
+    menu.ConnectText = button(panel, "Connect", Green, at({Side, -10}, ButtonSize),
+                              tapping(menu, &FristLoginMenu::facebookLoginClicked))
+                           .text;
     menu.extramesseg = smallPrint(panel, at({-Side, -76}, {310, 44}));
     menu.condiationText = smallPrint(panel, at({Side, -76}, {310, 44}));
 
@@ -66,12 +69,13 @@ void buildLoadingScreen() {
     loading.BgImage = picture(canvas, "ui/splash", filling());
     loading.BgImage->fit = Image::Fit::Cover;
     loading.BgImage->setEnabled(false);
-    keepBobbing(picture(canvas, "ui/logo", at({0, 232}, {640, 200})).object(), {0, 8}, 1.4s);
+    keepBobbing(picture(canvas, "ui/logo", at({TitleShift, 232}, {640, 200})).object(), {0, 8}, 1.4s);
 
-    loading.image = progressBar(canvas, at(Anchor::Bottom, {0, 76}, {560, 38}));
+    loading.image = progressBar(canvas, at(Anchor::Bottom, {0, 50}, {560, 36}), Theme::Highlight);
     loading.loadingObject = loading.image->object().parent();
     loading.loadingObject->setActive(false);
-    loading.userIdText = label(canvas, at(Anchor::BottomLeft, {132, 18}, {240, 24}), 15, {}, Anchor::Left);
+    loading.userIdText = bodyText(canvas, at(Anchor::BottomLeft, {132, 18}, {240, 24}), 16, {}, Anchor::Left);
+    loading.userIdText->color = Colors::White.withAlpha(0.6f);
     loading.firstLoginMenu = firstLoginMenu(canvas);
     addIntro(canvas);
 }

@@ -76,7 +76,13 @@ void LoadAssetBundle::loadAssetBundle(int XpLevel, State state, bool isLevelUP) 
 
 Routine LoadAssetBundle::DownloadAsssetBundleFromServer(int level, State state, bool isLevelUP) {
     const std::string name = bundleName(level);
-    downloadUi->setEnabled(!BundleCache::has(SERVER_PATH_1 + name, getKeyHashForAssetBundle(level)));
+    const auto isCached = [level](const std::string& url) {
+        return BundleCache::has(url, getKeyHashForAssetBundle(level));
+    };
+    std::string urls[] = {SERVER_PATH_1 + name, SERVER_PATH_2 + name};
+    // What once came from the fallback is not fetched again.
+    if (!isCached(urls[0]) && isCached(urls[1])) std::swap(urls[0], urls[1]);
+    downloadUi->setEnabled(!isCached(urls[0]));
     clearPrevCachedVersions(level, KeptLevels);
 
     std::shared_ptr<BuildingsAsPerXp> catalogue;
@@ -85,9 +91,9 @@ Routine LoadAssetBundle::DownloadAsssetBundleFromServer(int level, State state, 
     fetch.onProgress = [this](float progress) { setProgressValue(progress); };
     fetch.accept = [&catalogue, level](const Bundle& bundle) { return (catalogue = unpack(level, bundle)) != nullptr; };
     if (enableServer) {
-        for (const std::string* address : {&SERVER_PATH_1, &SERVER_PATH_2}) {
+        for (const std::string& url : urls) {
             setProgressValue(0);
-            fetch.url = *address + name;
+            fetch.url = url;
             co_await fetch.run();
             if (fetch.bundle) break;
         }
@@ -108,8 +114,9 @@ Routine LoadAssetBundle::DownloadAsssetBundleFromServer(int level, State state, 
 
 void LoadAssetBundle::clearPrevCachedVersions(int level, int distance) {
     for (int old = FirstDownloadedLevel; old < level - distance; ++old) {
-        const std::string url = SERVER_PATH_1 + bundleName(old);
-        if (BundleCache::has(url, getKeyHashForAssetBundle(old))) BundleCache::remove(url);
+        for (const std::string& url : {SERVER_PATH_1 + bundleName(old), SERVER_PATH_2 + bundleName(old)}) {
+            if (BundleCache::has(url, getKeyHashForAssetBundle(old))) BundleCache::remove(url);
+        }
     }
 }
 
