@@ -2,8 +2,10 @@
 
 #include "backend/errors/ConnectionErrorPopup.h"
 #include "core/records/PlayerProfile.h"
+#include "core/util/Util.h"
 #include "platform/data/Files.h"
 #include "platform/device/Device.h"
+#include "services/social/FacebookManager.h"
 #include "support/game/DriverProcess.h"
 #include "support/game/ProxiedGameTest.h"
 #include "support/game/Village.h"
@@ -108,6 +110,37 @@ TEST_F(StartUp, TheMenuOpensThePrivacyPolicyAndComesBackAfterAStartWithoutNetwor
     EXPECT_TRUE(game.shows("Guests can't play with friends."));
 }
 
+class Restore : public ProxiedGameTest {
+protected:
+    /// A guest connects an account that has a village already, and asks for that one.
+    Restore() {
+        settle(ada, {.level = 2, .coins = 4242, .matches = 9, .buildings = 4});
+        reachVillage(game);
+        FacebookManager::Instance().CallFBLoginFromIngame();
+        signInAs(game, "Ada");
+        game.waitFor("Yes");
+    }
+
+    ApiPlayer ada{"Ada"};
+};
+
+TEST_F(Restore, StartsUpAgainInTheOtherVillage) {
+    game.tap("Yes");
+    game.wait(5s);
+    const Json look = game.look();
+    EXPECT_EQ(look["userId"].asInt64(), ada.userId);
+    EXPECT_EQ(look["stars"].asInt(), 29);
+    EXPECT_TRUE(game.shows("4,242") && game.canTap("Attack") && Util::canTakeInput()) << look.dump();
+}
+
+TEST_F(Restore, CanEndAtAStopScreenToo) {
+    proxy.fail("InitGame", Fault::garble(R"({"Result":"OK","profile":{"userId":5,"isBlocked":true}})"));
+    game.tap("Yes");
+    game.wait(1s);
+    EXPECT_TRUE(game.shows("has been blocked"));
+    EXPECT_FALSE(game.canTap("Attack"));
+}
+
 /// Every number, text and list of the value replaced by `junk`.
 Json spoilt(const Json& value, const Json& junk) {
     if (value.isArray()) return Json::array({spoilt(value[size_t{0}], junk), junk});
@@ -121,9 +154,9 @@ class SpoiltStartUp : public ProxiedGameTest, public testing::WithParamInterface
 
 TEST_P(SpoiltStartUp, NeverCrashesOrHangs) {
     ApiPlayer player = prepareProfile(game, {.matches = 9, .buildings = 3});
-    const Json sound = player.call(
-        "Zephrun/services/InitGame.php",
-        Json::object({{"extraParams", Json::object({{"android_notificaion_id", player.pushToken}})}}));
+    const Json sound =
+        player.call("Zephrun/services/InitGame.php",
+                    Json::object({{"extraParams", Json::object({{"android_notificaion_id", player.pushToken}})}}));
     Json reply = spoilt(sound, Json::parse(GetParam()).value()).set("Result", "OK");
     reply.set("profile", Json(reply["profile"]).set("userId", 5).set("isBlocked", false).set("FtueComplete", true));
     reply.set("config", Json(reply["config"]).set("Version", "0").set("MAINTAINANCE", false));

@@ -27,16 +27,9 @@ protected:
             return arrived();
         });
     }
-    void signIn(const std::string& name) {
-        game.tapWhenReady("Connect");
-        game.tapWhenReady("Name");
-        game.type(name);
-        game.tap("Passphrase");
-        game.type("open sesame");
-        game.tap("Sign in");
-        waitForMap(game);
+    static const std::deque<NOTIFICATIN_DATA>& banners() {
+        return InGameNotifcationmanager::Instance().Notifications();
     }
-    static const std::deque<NOTIFICATIN_DATA>& banners() { return InGameNotifcationmanager::Instance().Notifications(); }
 
     PlayerProfile& player = PlayerProfile::getInstace();
     FCMHandler& handler = FCMHandler::Instance();
@@ -91,7 +84,8 @@ TEST_F(PushMessages, AMessageIsDeliveredOnceDespiteFailedPollsRepeatsAndASecondS
     ApiPlayer newcomer("Ada");
     const Json gift = Json::object({{"toUserId", Json::array({player.UserId()})}, {"giftId", 2}, {"idType", "userId"}});
     newcomer.call(ServicePaths::SendGift, gift);
-    newcomer.call(ServicePaths::SendPushNotification, Json::object({{"userId", player.UserId()}, {"additionalData", gift}}));
+    newcomer.call(ServicePaths::SendPushNotification,
+                  Json::object({{"userId", player.UserId()}, {"additionalData", gift}}));
 
     waitForNews("the last poll", [this] { return proxy.requests(R"("ack":3)").size() >= 2; });
     EXPECT_TRUE(PlayerProfile::getInviteReturnGiftRecievedData());
@@ -108,8 +102,9 @@ TEST_F(PushMessages, ALinkIsReadRawOrEscapedAndAnyOtherIsIgnored) {
         const std::string link = FCMHandler::getCustomInviteUri(payload, "AppInvite");
         EXPECT_TRUE(link.ends_with("/1Crm/?InvitedBy=" + payload + "&DevId=AppInvite&apn=com.kelpo.zephrun&amv=0"));
         const size_t inner = link.rfind("https://");
-        for (const std::string& form : {link, link.substr(inner), link.substr(0, inner) + percentEncode(link.substr(inner)),
-                                        FCMHandler::getCustomRaidUri(percentEncode(payload), "AppInvite")}) {
+        for (const std::string& form :
+             {link, link.substr(inner), link.substr(0, inner) + percentEncode(link.substr(inner)),
+              FCMHandler::getCustomRaidUri(percentEncode(payload), "AppInvite")}) {
             handler.OnDynamicLink(form);
             const auto invitation = player.getAppInviteData();
             ASSERT_TRUE(invitation) << form;
@@ -117,9 +112,9 @@ TEST_F(PushMessages, ALinkIsReadRawOrEscapedAndAnyOtherIsIgnored) {
         }
     }
 
-    for (const std::string& payload : {std::string(), std::string("%%%"), toBase64("no stream"), Zip::CompressToString("{"),
-                                       Zip::CompressToString(R"({"type":"Other"})"),
-                                       Zip::CompressToString(std::string(5 << 20, ' '))}) {
+    for (const std::string& payload :
+         {std::string(), std::string("%%%"), toBase64("no stream"), Zip::CompressToString("{"),
+          Zip::CompressToString(R"({"type":"Other"})"), Zip::CompressToString(std::string(5 << 20, ' '))}) {
         handler.OnDynamicLink(FCMHandler::getCustomInviteUri(payload, "AppInvite"));
     }
     EXPECT_TRUE(PlayerProfile::appInvites.empty());
@@ -130,17 +125,21 @@ TEST_F(PushMessages, AnInvitedPlayerWhoSignsInRewardsTheInviterOnTheWayToTheMap)
     const Json payload = Json::object({{"type", "AppInvite"}, {"userId", inviter.userId}});
     Settings::current().launchLink = FCMHandler::getCustomInviteUri(Zip::CompressToString(payload.dump()), "AppInvite");
     proxy.forgetRequests();
-    signIn("Bob");
+    game.tapWhenReady("Connect");
+    signInAs(game, "Bob");
+    waitForMap(game);
 
     std::string chain;
-    for (const auto& request : proxy.requests("com/kelpo/api")) chain += std::filesystem::path(request.path).stem().string() + " ";
+    for (const auto& request : proxy.requests("com/kelpo/api"))
+        chain += std::filesystem::path(request.path).stem().string() + " ";
     EXPECT_EQ(chain, "SendGift UpdateProfile SendPushNotification ReceiveGifts FetchFriendsProfile ");
     EXPECT_TRUE(PlayerProfile::isFreind(inviter.userId));
     const Json gifts = inviter.call(ServicePaths::ReceiveGifts, Json::object({{"idType", "userId"}}))["gifts"];
     EXPECT_EQ(gifts[size_t{0}]["giftOtherInformation"]["name"].asString(), "Bob");
 
     using std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(folder / sdk::LocalPush::TokenFile).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(folder / sdk::LocalPush::TokenFile).permissions(),
+              perms::owner_read | perms::owner_write);
 }
 
 }  // namespace

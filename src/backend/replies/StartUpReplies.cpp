@@ -46,13 +46,14 @@ bool showStopScreen(const Json& config) {
 
 void rewardInviterOrFetchGifts() {
     PlayerProfile& player = PlayerProfile::getInstace();
-    const auto invitation = player.getAppInviteData();
+    // A guest's invitation stays pending.
+    const auto invitation = playsWithAccount() ? player.getAppInviteData() : std::nullopt;
     if (invitation) Log::debug("app invite found ");
     Log::debug("PlayerProfile.getInstace().InviteRewardGiven {}", player.InviteRewardGiven());
     Log::debug("FacebookManager.Instance.isLoggedIn() {}", FacebookManager::isLoggedIn());
 
     HttpRequestHandler& handler = HttpRequestHandler::Instance();
-    if (!invitation || !playsWithAccount()) return handler.addHttpRequest(HTTP_STATE::RECIEVE_GIFTS_WITH_USER_ID);
+    if (!invitation) return handler.addHttpRequest(HTTP_STATE::RECIEVE_GIFTS_WITH_USER_ID);
     const Json gift = Json::object({{Keys::ATTRIBUTE_toUserId, Json::array({invitation->FromUserId()})},
                                     {Keys::ATTRIBUTE_giftId, GiftsSentData::Gift_Return_Gift_Energies},
                                     {Keys::ATTRIBUTE_giftOtherInformation, player.senderJson()}});

@@ -14,7 +14,9 @@ void BlockedUiHandler::enableBlockui(bool isMaintenance) {
         MessegeText->setText(StringConstants::MaintainceMessege + "\n" + StringConstants::MaintainceMessege_1);
     } else {
         TitleText->setText(StringConstants::Blocked);
-        MessegeText->setText(StringConstants::BlockedMessege + "\n" + StringConstants::BlockedMessege_1);
+        // The message may carry the advice already.
+        const std::string &message = StringConstants::BlockedMessege, &advice = StringConstants::BlockedMessege_1;
+        MessegeText->setText(message.ends_with(advice) ? message : message + "\n" + advice);
     }
     OkText->setText(StringConstants::OK);
     StopScreen::show(*this, *childMenu);

@@ -8,16 +8,19 @@ namespace zephrun {
 namespace {
 
 constexpr Vec2 ButtonSize{220, 76};
-constexpr float ButtonHeight = 74;
+constexpr float ButtonLine = -130;
 
 template <class Screen>
 Screen& stopScreen(std::string name) {
     Object& canvas = screenCanvas(Object::root(), std::move(name), CanvasOrder::ConnectionError).object();
+    // Restoring a profile starts up again from the village.
+    canvas.keepAcrossScenes();
     auto& screen = canvas.add<Screen>();
-    Object& panel = popupPanel(canvas, {640, 390});
-    panel.setScale(0);
-    panel.setActive(false);
-    screen.childMenu = panel;
+    screen.childMenu = box(canvas, "Popup");
+    screen.childMenu->setScale(0);
+    screen.childMenu->setActive(false);
+    dimmer(*screen.childMenu);
+    Object& panel = popupPanel(*screen.childMenu, {640, 390});
     screen.TitleText = ribbonTitle(panel);
     screen.MessegeText = bodyText(panel, at({0, 26}, {540, 180}), 28);
     return screen;
@@ -27,20 +30,17 @@ Screen& stopScreen(std::string name) {
 
 void buildStopScreens() {
     auto& update = stopScreen<ForceUpdateUI>("ForceUpdate");
-    update.quitText =
-        button(*update.childMenu, "Cancel", Red, at(Anchor::Bottom, {-130, ButtonHeight}, ButtonSize), [&update] {
-            update.Cancel();
-        }).text;
-    update.updateText =
-        button(*update.childMenu, "Update", Green, at(Anchor::Bottom, {130, ButtonHeight}, ButtonSize), [&update] {
-            update.BuyClicked();
-        }).text;
+    update.quitText = button(*update.childMenu, "Cancel", Red, at({-130, ButtonLine}, ButtonSize), [&update] {
+                          update.Cancel();
+                      }).text;
+    update.updateText = button(*update.childMenu, "Update", Green, at({130, ButtonLine}, ButtonSize), [&update] {
+                            update.BuyClicked();
+                        }).text;
 
     auto& blocked = stopScreen<BlockedUiHandler>("Blocked");
-    blocked.OkText =
-        button(*blocked.childMenu, "OK", Green, at(Anchor::Bottom, {0, ButtonHeight}, ButtonSize), [&blocked] {
-            blocked.BuyClicked();
-        }).text;
+    blocked.OkText = button(*blocked.childMenu, "OK", Green, at({0, ButtonLine}, ButtonSize), [&blocked] {
+                         blocked.BuyClicked();
+                     }).text;
 }
 
 }  // namespace zephrun

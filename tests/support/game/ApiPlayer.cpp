@@ -12,7 +12,7 @@ ApiPlayer::ApiPlayer(const std::string& accountName) {
     pushToken = post(settings.pushUrl + ServicePaths::PushToken, {})["token"].asString();
     if (!accountName.empty()) {
         const Json account = post(settings.graphUrl + ServicePaths::SignIn,
-                                  Json::object({{"name", accountName}, {"passphrase", "open sesame"}}));
+                                  Json::object({{"name", accountName}, {"passphrase", Passphrase}}));
         socialId = account["user_id"].asString();
         accessToken_ = account["access_token"].asString();
     }

@@ -10,6 +10,8 @@ using namespace zephrun;
 /// when that is no success.
 class ApiPlayer {
 public:
+    static constexpr const char* Passphrase = "open sesame";
+
     /// Signs up a new device and its profile; with a name, also an account of that name.
     explicit ApiPlayer(const std::string& accountName = {});
 

@@ -67,7 +67,8 @@ Json buildings(int level, int count, int damaged) {
     Land land(level);
     Json positions = Json::array();
     for (int i = 0; i < count; ++i) {
-        Postion building{.type = static_cast<BuildingType>(1 + i % Kinds), .helperIndex = i + 1, .isDamaged = i < damaged};
+        Postion building{
+            .type = static_cast<BuildingType>(1 + i % Kinds), .helperIndex = i + 1, .isDamaged = i < damaged};
         land.place(building);
         positions.push(building.getJson());
     }
@@ -80,8 +81,8 @@ Json profileUpdate(const Fixture& fixture) {
     Json update = Json::object({
         {"Coins", fixture.coins},
         {"Energies", fixture.energies},
-        {"positions",
-         fixture.positions.isArray() ? fixture.positions : buildings(fixture.level, fixture.buildings, fixture.damaged)},
+        {"positions", fixture.positions.isArray() ? fixture.positions
+                                                  : buildings(fixture.level, fixture.buildings, fixture.damaged)},
         {"FtueComplete", true},
         {"FtueIndex", ACTION_TO_DO::COMPLETE},
         {"doNotAttack", false},
@@ -142,6 +143,14 @@ ApiPlayer reachVillage(Driver& driver, const Fixture& fixture) {
     ApiPlayer player = prepareProfile(driver, fixture);
     waitForMap(driver);
     return player;
+}
+
+void signInAs(Driver& driver, const std::string& name) {
+    driver.tapWhenReady("Name");
+    driver.type(name);
+    driver.tap("Passphrase");
+    driver.type(ApiPlayer::Passphrase);
+    driver.tap("Sign in");
 }
 
 }  // namespace support

@@ -39,4 +39,7 @@ void waitForMap(Driver& driver);
 /// Both of the above.
 ApiPlayer reachVillage(Driver& driver, const Fixture& fixture = {});
 
+/// Fills in the sign-in sheet once it is up. An ApiPlayer of that name has the same account.
+void signInAs(Driver& driver, const std::string& name);
+
 }  // namespace support
