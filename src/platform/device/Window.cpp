@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/audio/Audio.h"
+#include "platform/data/Log.h"
 #include "platform/device/SdlGpu.h"
 #include "platform/device/SdlInput.h"
 #include "platform/draw/Bitmap.h"
@@ -34,6 +35,24 @@ Surface surfaceOf(const Bitmap& bitmap) {
                                                SDL_PIXELFORMAT_RGBA32),
             SDL_FreeSurface};
 }
+
+/// Logs the frame rate now and then, for whoever asks for the debug lines.
+class RateMeter {
+public:
+    void frameDrawn(Steady::duration work) {
+        ++frames_;
+        work_ += work;
+        const Seconds span = Steady::now() - since_;
+        if (span < 5s) return;
+        Log::debug("{:.1f} frames a second, {:.1f} ms each", frames_ / span.count(), 1000 * work_.count() / frames_);
+        *this = {};
+    }
+
+private:
+    Steady::time_point since_ = Steady::now();
+    Seconds work_{};
+    float frames_ = 0;
+};
 
 class Video {
 public:
@@ -143,6 +162,7 @@ void Window::setIcon(const Picture& picture) {
 void Window::run() {
     // A display at 60 Hz wakes us a little early or late; neither should cost or double a frame.
     constexpr auto Slack = 3ms;
+    RateMeter meter;
     for (auto due = Steady::now(); !App::hasQuit();) {
         parts_->handleEvents();
         if (parts_->minimised && !parts_->closing) {
@@ -159,6 +179,7 @@ void Window::run() {
         if (!parts_->minimised) {
             parts_->draw();
             SDL_RenderPresent(parts_->sdlRenderer.get());
+            meter.frameDrawn(Steady::now() + Slack - now);
         }
         std::this_thread::sleep_until(due - Slack);
     }
