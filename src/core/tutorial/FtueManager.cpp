@@ -132,6 +132,7 @@ void FtueManager::showCurrentHelp() {
     disableCurrentHelp(true);
     const FtueData* help = getCurrentHelp();
     if (isFtueComplete() || !help) return;
+    Log::debug("Tutorial step {}", static_cast<int>(ftueIndex));
     help->showUi ? showHelpScreen(*help) : showActionPrompt(*help);
 
     coinsTextHelpUi->setText(Util::getCurrencyString(saturate(PlayerProfile::getInstace().Coins())));
