@@ -91,6 +91,7 @@ void buildInvite(const MapScene& scene) {
     popup.rewardText = label(prize, at({30, -66}, {150, 64}), 56);
     popup.rewardText->gradient = Theme::GoldText;
     popup.messegetxt = bodyText(panel, at({115, 66}, {460, 220}), 30);
+    popup.messegetxt->style.wrap = false;
     popup.messegetxt->style.sizeTagScale = 0.9f;
     std::tie(popup.inviteTextGeneric, popup.rewardTextGeneric) = inviteButton(
         panel, "Share link", Green, "icon/share", -172, calling(popup, &InvitePopUphandler::genericInviteClicked));

@@ -29,7 +29,7 @@ Text& wedge(Object& face, size_t index) {
     Object& peg = picture(face, "wheel/peg", at(directionOf(angle + WedgeAngle / 2) * PegRadius, {26, 26})).object();
     peg.add<Collider>(Collider::circle(13), Collider::Body::Moving);
     peg.add<ColliderInfo>();
-    Text& text = withPrizeIcons(label(face, at(directionOf(angle) * 162.0f, {160, 70}), 46, {}, Anchor::Right));
+    Text& text = withPrizeIcons(label(face, at(directionOf(angle) * 160.0f, {164, 90}), 62, {}, Anchor::Right));
     text.object().setRotation(angle);
     return text;
 }

@@ -40,12 +40,12 @@ void buildAttackLog(const MapScene& scene) {
 
 IngameNotificationUI& banner(Object& canvas, std::string name, const Place& place) {
     Object& plate = tuckAway(box(canvas, std::move(name), place));
-    plate.add<Image>(sprite("ui/button-grey")).color = Color::hex(0x55628a);
+    plate.add<Image>(sprite("ui/panel")).borderScale = 0.6f;
     auto& result = plate.add<IngameNotificationUI>();
-    const float side = place.size.y - 28;
-    result.profileImage = portrait(plate, at(Anchor::Left, {side / 2 + 16, 3}, Vec2(side)));
+    const float side = place.size.y - 36;
+    result.profileImage = portrait(plate, at(Anchor::Left, {side / 2 + 20, 2}, Vec2(side)));
     Text& text = withIcons(label(plate, filling(), place.size.y * 0.26f, {}, Anchor::Left));
-    text.object().stretch(side + 32, 16, 20, 8);
+    text.object().stretch(side + 36, 16, 20, 12);
     text.style.wrap = true;
     result.text = text;
     result.attackGredient = {Colors::White, Color::hex(0xffd9cf)};

@@ -31,7 +31,7 @@ constexpr Offer CoinOffers[] = {{COIN_VIDEO, VideoIcon},  {COIN_1, "icon/coins-1
                                 {COIN_3, "icon/coins-3"}, {COIN_4, "icon/coins-4"}, {COIN_5, "icon/coins-5"},
                                 {COIN_6, "icon/coins-6"}};
 constexpr Offer GiftOffers[] = {{GIFTS_VIDEO, VideoIcon}, {GIFTS_1, "icon/gifts-1"}, {GIFTS_2, "icon/gifts-2"}};
-constexpr float OfferHeight = 96;
+constexpr float OfferHeight = 86;
 
 Offers smallPacks(Offers offers) {
     return offers.subspan(1, 3);
@@ -48,7 +48,8 @@ ShopItemUI& offerRow(Object& list, const Offer& offer) {
         item.rewardText = bodyText(row, rowText(row, -15, 32), 23, {}, Anchor::Left);
         item.rewardText->color = Theme::FaintInk;
     } else {
-        item.rewardText = label(row, rowText(row, 3, 60), 40, {}, Anchor::Left);
+        item.rewardText = label(row, filling(), 40, {}, Anchor::Left);
+        item.rewardText->object().stretch(94, 16, 288, 10);
         item.rewardText->gradient = Theme::GoldText;
         item.popularObject = picture(row, "ui/tag", at(Anchor::Right, {-252, 3}, {64, 64})).object();
         picture(*item.popularObject, "icon/star", sized({36, 36}));
@@ -94,7 +95,7 @@ void buildShop(const MapScene& scene) {
     auto& shop = panelPage<ShopUIHandler>(scene, PAGE::ShopPopup, ListPanelSize);
     Object& panel = *shop.child;
     shop.TitleText = ribbonTitle(panel);
-    Object& shelf = well(panel, at({0, -28}, {730, 430}));
+    Object& shelf = well(panel, at({0, -28}, {730, 436}));
     const Tabs bar = tabsOn(shelf, {{{"Energies tab", "icon/energy"}, {"Coins tab", "icon/coin"}}},
                             [&shop](int tab) { shop.changeTab(tab); });
     shop.tabAnimator = bar.animator;
@@ -123,13 +124,13 @@ Button& videoButton(KeepPlayingPopupHandler& popup, std::string_view rewardIcon)
 }
 
 void buildKeepPlaying(const MapScene& scene) {
-    auto& popup = panelPage<KeepPlayingPopupHandler>(scene, PAGE::KeepPlayingPoup, {760, 600});
+    auto& popup = panelPage<KeepPlayingPopupHandler>(scene, PAGE::KeepPlayingPoup, {760, 570});
     Object& panel = *popup.child;
     popup.titleText = starredTitle(panel);
     popup.coinsTitleGredient = Theme::GoldText;
     popup.energiesTitleGredient = {Colors::White, Color::hex(0x9fe6ff)};
     // Only one kind of rows shows at a time, so they share a list.
-    ScrollList& list = listIn(well(panel, at({0, 70}, {690, 332})));
+    ScrollList& list = listIn(well(panel, at({0, 70}, {690, 302})));
     popup.energyItems = offerList(list, smallPacks(EnergyOffers), &popup.energyshineControllers);
     popup.coinItems = offerList(list, smallPacks(CoinOffers), &popup.coinshineControllers);
     popup.watchForText = bodyText(panel, at(Anchor::Bottom, {0, 173}, {600, 36}), 26);
@@ -139,9 +140,9 @@ void buildKeepPlaying(const MapScene& scene) {
 }
 
 void buildIngameGifts(const MapScene& scene) {
-    auto& popup = panelPage<IngameGiftsPopup>(scene, PAGE::InGameGiftsPopUP, {760, 440});
+    auto& popup = panelPage<IngameGiftsPopup>(scene, PAGE::InGameGiftsPopUP, {760, 410});
     popup.titleText = starredTitle(*popup.child);
-    ScrollList& list = listIn(well(*popup.child, at({0, -14}, {690, 332})));
+    ScrollList& list = listIn(well(*popup.child, at({0, -14}, {690, 302})));
     popup.coinItems = offerList(list, GiftOffers, &popup.coinshineControllers);
 }
 

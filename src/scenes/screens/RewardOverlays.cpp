@@ -74,7 +74,9 @@ void buildReward() {
 }
 
 Object& rattlingChest(Object& canvas, const Place& place) {
-    Object& holder = box(canvas, "Chest", place);
+    Object& scene = box(canvas, "Chest");
+    dimmer(scene);
+    Object& holder = box(scene, "Holder", place);
     picture(holder, "ui/glow", sized(place.size * 2.2f)).color = Theme::Highlight;
     Object& chest = picture(holder, "icon/reward-chest-closed", filling()).object();
     holder.add<Animator>().play(
@@ -82,8 +84,8 @@ Object& rattlingChest(Object& canvas, const Place& place) {
             .scale(holder, {{0s, 0}, {0.3s, 1.15f}, {0.45s, 1}, {1.2s, 1}, {1.5s, 1.2f}})
             .rotation(chest,
                       {{0s, 0}, {0.6s, 0}, {0.75s, 7}, {0.9s, -8}, {1.05s, 9}, {1.2s, -10}, {1.35s, 10}, {1.5s, 0}}));
-    holder.setActive(false);
-    return holder;
+    scene.setActive(false);
+    return scene;
 }
 
 void buildChest() {
@@ -144,9 +146,9 @@ void buildInviteAccepted() {
 }  // namespace
 
 void buildRewardOverlays() {
-    buildReward();
     buildChest();
     buildLevelUp();
+    buildReward();
     buildInviteAccepted();
 }
 

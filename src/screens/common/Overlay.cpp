@@ -4,6 +4,7 @@
 #include "core/mainscreen/UIHandler.h"
 #include "platform/ui/Backdrop.h"
 #include "screens/effects/ParticleSystemPlayer.h"
+#include "screens/rewards/LevelUP.h"
 
 namespace zephrun {
 
@@ -13,7 +14,8 @@ void Overlay::hideOpenPage() {
 }
 
 void Overlay::showOverlay(bool shown, Object& panel) const {
-    UIHandler::isUiActive = shown;
+    // A reward for signing in can come and go above the level-up popup.
+    UIHandler::isUiActive = shown || LevelUP::isActive;
     blackBg->setEnabled(shown);
     panel.setActive(shown);
     confettiParticles->disable();

@@ -97,7 +97,8 @@ void Autopilot::leaveResult(Driver& driver) {
 }
 
 void Autopilot::playAttack(Driver& driver) {
-    driver.tapWhenReady("Attack");
+    // A revenge has started its attack already.
+    if (GameEngine::Instance().EngineState() == State::State_menu) driver.tapWhenReady("Attack");
     steerToResult(driver);
     leaveResult(driver);
 }
