@@ -55,7 +55,7 @@ public:
             const Vec2 across = normalized({-way.y, way.x});
             const int kinks = static_cast<int>(glm::length(way) / KinkLength);
             for (int kink = 0; kink < kinks; ++kink) {
-                const auto noise = static_cast<float>(std::sin(kink * 12.99 + static_cast<double>(Time::frame() / 3) * 78.23));
+                const auto noise = static_cast<float>(std::sin(kink * 2.6 + kink * kink * 0.37 + static_cast<double>(Time::frame() / 3) * 78.23));
                 zigzag.push_back(points[i] + way * (static_cast<float>(kink) / kinks) + across * (kink ? noise * KinkDepth : 0));
             }
         }

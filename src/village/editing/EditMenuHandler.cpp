@@ -61,7 +61,7 @@ void EditMenuHandler::editConfirm() {
 
 void EditMenuHandler::editCancel() {
     SoundManager::Play(SOUND::SOUND_TAP);
-    if (GameEngine::isInEditMode()) startRoutine(hideEditMenu(true));
+    if (!closing.running()) startRoutine(hideEditMenu(true));
 }
 
 void EditMenuHandler::editFlip() {

@@ -181,7 +181,6 @@ void BuildingController::breakBuilding() {
     leaveTheAttack();
     const Color color = smokeObject->getColor(spriteSortingData.front().sprite);
     if (wasTarget) {
-        // Paid first: taking up the last target ends the attack.
         const double money = OppProfileData::getInstace().DestoryMoneyForFactory(type);
         InGameHudController::setStolenCoins(InGameHudController::StolenCoins() + money);
         showCoins(money, getMiddlePoint());

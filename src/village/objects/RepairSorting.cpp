@@ -39,8 +39,12 @@ Routine RepairSorting::constructing() {
 Routine RepairSorting::disable() {
     fade(0);
     co_await FadeTime;
-    SoundManager::Stop(SOUND::SOUND_REPAIRING);
     object().setActive(false);
+}
+
+// Also when the whole village is cleared away in the middle of a repair.
+void RepairSorting::onDisable() {
+    SoundManager::Stop(SOUND::SOUND_REPAIRING);
 }
 
 void RepairSorting::sortLayer(int SortingOrder, SortingLayer layer) const {

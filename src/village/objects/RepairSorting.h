@@ -15,6 +15,9 @@ public:
     void disableRepairing();
     void sortLayer(int SortingOrder, SortingLayer layer) const;
 
+protected:
+    void onDisable() override;
+
 private:
     void fade(float alpha);
     Routine constructing();
