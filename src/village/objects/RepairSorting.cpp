@@ -44,7 +44,7 @@ Routine RepairSorting::disable() {
 
 // Also when the whole village is cleared away in the middle of a repair.
 void RepairSorting::onDisable() {
-    SoundManager::Stop(SOUND::SOUND_REPAIRING);
+    if (SoundManager::Existing()) SoundManager::Stop(SOUND::SOUND_REPAIRING);
 }
 
 void RepairSorting::sortLayer(int SortingOrder, SortingLayer layer) const {
