@@ -83,7 +83,7 @@ TEST_F(Analytics, EventsCarryTheirNamesAndParameters) {
         {[&] { a.BuildingRepaired(7, BuildingType::B2, 3); }, "Building Repaired",
          R"({"Xp":3,"Coins":7,"BuildingId":2,"TotalBuildings":3})"},
         {[&] { a.XpLevelUP(); }, "Xp Level Up",
-         R"({"Xp":3,"TotalMatches":4,"Total_Purchases":0,"Total_raids":0,"Total_Attacks":0,"Coins_from_attack":0,)"
+         R"({"Xp":3,"TotalMatches":4,"Total_Purchases":0,"Total_raids":0,"Total_Attacks":4,"Coins_from_attack":0,)"
          R"("Coins_from_Raid":0,"Coins_from_ExtraBet":0,"PhyscialDay":1})"},
         {[&] { a.attackOver(ATTACK_MODE::MODE_ATTACK, true, 9); }, "AttackOver",
          R"({"Xp":3,"mode":"MODE_ATTACK","objectiveComplete":true,"CoinsEarned":9,"BuildingPicked":0,"DecorPicked":0,)"

@@ -10,6 +10,7 @@
 #include "core/engine/GameEngine.h"
 #include "attack/hud/TimerHandler.h"
 #include "services/analytics/AnalyticsData.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Text.h"
 #include "core/util/Util.h"
 
@@ -28,6 +29,7 @@ protected:
         game.waitUntil("the video's end", [] { return !AdsManager::isAdShowing; }, 8s);
     }
     void playUntilTheTimeOffer() {
+        Preferences::setInt("timerHelpShown", 1);
         game.tapWhenReady("Attack");
         game.waitUntil("play", [] { return GameEngine::Instance().EngineState() == State::State_Play; });
         TimerHandler::Instance().addCurrentTime(59);
@@ -157,6 +159,7 @@ TEST(EnergyVideos, TheCapHoldsAcrossARestartUntilItsWindowEnds) {
     EXPECT_FALSE(offersEnergy(second));
     second.run("away 43300");
     second.tapWhenReady("Energy");
+    for (const char* command : {"wait 2", "move 640 400", "wheel -20"}) second.run(command);
     second.tapWhenReady("Buy ENERGY_VIDEO");
     second.run("wait 1");
     EXPECT_TRUE(second.shows("A local video"));

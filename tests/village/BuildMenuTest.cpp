@@ -4,6 +4,7 @@
 #include "core/records/PlayerProfile.h"
 #include "core/engine/GameEngine.h"
 #include "village/inventory/DefenceManager.h"
+#include "platform/data/Numbers.h"
 #include "platform/ui/Text.h"
 #include "village/build/BuildMenu.h"
 #include "village/build/BuildingDetailHandler.h"
