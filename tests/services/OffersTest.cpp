@@ -158,8 +158,8 @@ TEST(EnergyVideos, TheCapHoldsAcrossARestartUntilItsWindowEnds) {
     DriverProcess second(device.path());
     EXPECT_FALSE(offersEnergy(second));
     second.run("away 43300");
+    second.run("wait 3");
     second.tapWhenReady("Energy");
-    for (const char* command : {"wait 2", "move 640 400", "wheel -20"}) second.run(command);
     second.tapWhenReady("Buy ENERGY_VIDEO");
     second.run("wait 1");
     EXPECT_TRUE(second.shows("A local video"));

@@ -74,9 +74,11 @@ void buildAttackButton(Object& corner, UIHandler& ui) {
         button(corner, "Attack", Green, at(Anchor::BottomRight, {MainX, LowerY}, {MainWidth, LowerHeight}), [&ui] { ui.play(); });
     ui.oppAttackText = attack.text;
     attack.text.style.size = 44;
-    attack.text.object().stretch(108, 54, 16, 10);
+    attack.text.object().stretch(112, 54, 16, 12);
+    picture(attack.object, "ui/frame", filling()).object().stretch(-3, 1, -3, -3);
     ui.attackShineController = shine(attack.object, 2.4s);
-    Object& tornado = picture(attack.object, "ui/logo-tornado", at(Anchor::Left, {58, 6}, {104, 112})).object();
+    ui.attackShineController->object().stretch(6, 10, 6, 6);
+    Object& tornado = picture(attack.object, "ui/logo-tornado", at(Anchor::Left, {62, 3}, {94, 102})).object();
     keepBobbing(tornado, {0, 4}, 0.8s);
 
     Object& cost = picture(attack.object, "ui/pill", at(Anchor::Bottom, {46, 36}, {96, 34})).object();

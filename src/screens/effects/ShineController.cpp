@@ -30,7 +30,7 @@ void ShineController::shineEffect() {
 Routine ShineController::ShineEffectRutine() {
     const auto move = [shine = effector](float offset) { shine->offset = offset; };
     for (move(BeforeButton); isEffectRunning; move(BeforeButton)) {
-        tweenValue(*effector, BeforeButton, PastButton, repeatInterval / 2, move);
+        tweenValue(*effector, BeforeButton, PastButton, repeatInterval / 2, move).ease(Ease::Linear);
         co_await repeatInterval;
     }
 }

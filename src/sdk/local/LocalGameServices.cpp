@@ -19,7 +19,7 @@ std::string progressFile() {
 void addRow(Object& list, const AchievementList::Ladder& ladder, size_t done) {
     const bool complete = done == ladder.tiers.size();
     Object& line = sheetBox(list, sized({720, 84}), complete ? Color::hex(0xe1f6d2) : Sheet::Well);
-    picture(line, ladder.icon, at(Anchor::Left, {50, 0}, {64, 64})).grey = done == 0;
+    picture(line, ladder.icon, at(Anchor::Left, {50, 0}, {64, 64}));
     sheetText(line, at({-40, 16}, {440, 32}), 26, ladder.title, Anchor::Left);
     sheetText(line, at({-40, -17}, {440, 28}), 20, ladder.tiers[complete ? done - 1 : done].goal, Anchor::Left).color =
         Sheet::FaintInk;

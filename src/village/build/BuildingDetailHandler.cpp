@@ -167,7 +167,8 @@ Routine BuildingDetailHandler::markReached(bool isOpened) {
 
 void BuildingDetailHandler::onStep() {
     const bool playing = isIn(State::State_Play);
-    if (isShowText && (playing || isIn(State::State_Result))) {
+    // A card of the HUD is up before the play starts, and has no price to show meanwhile.
+    if (isShowText && (playing || isIngameHUdControl || isIn(State::State_Result))) {
         const bool isChest = type == zephrun::BuildingType::B_Tressure;
         txt->setText(times(isChest ? 1 : TornadoMover::Instance().destroyedCount(type)));
         txt->setEnabled(true);
