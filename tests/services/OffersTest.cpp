@@ -157,8 +157,7 @@ TEST(EnergyVideos, TheCapHoldsAcrossARestartUntilItsWindowEnds) {
 
     DriverProcess second(device.path());
     EXPECT_FALSE(offersEnergy(second));
-    second.run("away 43300");
-    second.run("wait 3");
+    for (const char* command : {"wait 3", "away 43300", "wait 3"}) second.run(command);
     second.tapWhenReady("Energy");
     second.tapWhenReady("Buy ENERGY_VIDEO");
     second.run("wait 1");

@@ -45,6 +45,7 @@ TEST_F(SignIn, AtTheStartItCanBeCancelledAndKeepsOnlyAPrivateToken) {
 TEST_F(SignIn, InTheGameARefusalOrACancelChangesNothing) {
     const ApiPlayer owner("Taken");
     reachVillage(game);
+    proxy.forgetRequests();
     FacebookManager::Instance().CallFBLoginFromIngame();
     enter("Taken", "a wrong guess");
     game.wait(0.5s);
@@ -52,7 +53,7 @@ TEST_F(SignIn, InTheGameARefusalOrACancelChangesNothing) {
     game.wait(1s);
     EXPECT_FALSE(FacebookManager::isLoggedIn());
     EXPECT_EQ(player().FB_ID(), "");
-    EXPECT_EQ(proxy.requests("InitGame").size(), 2u + 1) << "only the two players' own start-ups, and the game's";
+    EXPECT_TRUE(proxy.requests("InitGame").empty()) << "a cancel must not run the start-up again";
     EXPECT_TRUE(game.canTap("Attack"));
 }
 
