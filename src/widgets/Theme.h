@@ -28,7 +28,6 @@ Font headingFont();
 
 /// The sorting orders of the screen canvases, from the bottom up.
 namespace CanvasOrder {
-inline constexpr int FloatingTexts = 5;
 inline constexpr int Hud = 10;
 inline constexpr int Clouds = 20;
 inline constexpr int Pages = 30;
@@ -36,6 +35,7 @@ inline constexpr int Banners = 40;
 /// Reward, chest, level-up and invite popups.
 inline constexpr int Overlays = 50;
 inline constexpr int FlyingRewards = 60;
+inline constexpr int FloatingTexts = 65;
 inline constexpr int Tutorial = 70;
 /// Request and download overlays.
 inline constexpr int Busy = 80;

@@ -9,6 +9,7 @@
 #include "core/records/PlayerProfile.h"
 #include "core/sound/SoundManager.h"
 #include "platform/data/Numbers.h"
+#include "platform/ui/Text.h"
 #include "village/build/BuildingDetailHandler.h"
 #include "village/levels/LoadAllAssets.h"
 #include "village/objects/BuildingType.h"
@@ -54,6 +55,8 @@ void BuildingHudController::fill(BuildingDetailHandler& card, BuildingType kind,
     if (isResultSCreenUi) card.setRewardText(Attack::coinsText(reward));
     card.setData(kind, LoadAllAssets::Instance().getBuildingIcon(kind, false), count, false,
                  BuildingDetailHandler::InTurn);
+    // The card takes the count for a price, until play begins and it shows the tally.
+    if (!isResultSCreenUi) card.txt->setText("");
 }
 
 void BuildingHudController::onStep() {

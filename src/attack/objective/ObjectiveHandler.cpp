@@ -31,7 +31,7 @@ bool isUnmet(const std::pair<BuildingType, int>& target) {
 bool isUnmetTargetOnScreen() {
     // Asked in every frame of play, so the list keeps its memory.
     static ObjectiveHandler::Buildings onScreen;
-    onScreen = GameEngine::Instance().getBuildingsOnScreen();
+    onScreen = GameEngine::Instance().getBuildingsOnScreen(std::move(onScreen));
     return ObjectiveHandler::getCountOFBuildingsOnScreen(onScreen) > 0;
 }
 

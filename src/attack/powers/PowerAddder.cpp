@@ -8,6 +8,7 @@
 #include "attack/powers/PowerUpGenereator.h"
 #include "core/effects/CoinAdder.h"
 #include "core/engine/GameEngine.h"
+#include "core/mainscreen/UIHandler.h"
 #include "core/records/PlayerProfile.h"
 #include "core/text/StringConstants.h"
 #include "core/tutorial/FtueManager.h"
@@ -79,6 +80,7 @@ void PowerAddder::animate() {
 }
 
 Routine PowerAddder::present(InGameGiftReward gift) {
+    completeTweens(animation->object());
     gift.showOn(*powerUpIconAnimator);
     showName(gift);
     if (gift.isCoins()) AnalyticsData::addCoinsFromGifts(gift.count);
@@ -141,7 +143,7 @@ void PowerAddder::addReward(const InGameGiftReward& reward) {
         if (Attack::isPlaying()) {
             InGameHudController::setStolenCoins(InGameHudController::StolenCoins() + coins);
         } else {
-            PlayerProfile::getInstace().addCoins(coins, GiftSource);
+            UIHandler::Instance().evaluateCoins(coins, true, GiftSource);
         }
     } else if (reward.giftType == IN_GAME_GIFT_ENERGY) {
         announce(S::Energies);

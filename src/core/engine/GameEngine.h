@@ -117,7 +117,8 @@ public:
 
     // The targets of an attack
 
-    std::vector<Ref<BuildingController>> getBuildingsOnScreen() const;
+    /// Whoever asks in every frame hands the last list back in, and so spares the allocation.
+    std::vector<Ref<BuildingController>> getBuildingsOnScreen(std::vector<Ref<BuildingController>> spare = {}) const;
     std::vector<Ref<BuildingController>> getListOfAllTargets(bool considerOnScreen) const;
     bool isBuildingAvailale(BuildingType kind) const;
     int countOfRemainingBuildings(BuildingType kind) const;

@@ -28,8 +28,9 @@ bool isOnScreen(const BuildingController* building) {
 }
 
 template <class Test>
-Buildings allThat(const Buildings& buildings, Test test) {
-    Buildings found;
+Buildings allThat(const Buildings& buildings, Test test, Buildings found = {}) {
+    found.clear();
+    found.reserve(buildings.size());
     std::copy_if(buildings.begin(), buildings.end(), std::back_inserter(found), test);
     return found;
 }
@@ -51,8 +52,8 @@ BuildingController* nearestThat(const Buildings& buildings, Vec2 position, Test 
 
 }  // namespace
 
-Buildings GameEngine::getBuildingsOnScreen() const {
-    return allThat(mapObjects, isOnScreen);
+Buildings GameEngine::getBuildingsOnScreen(Buildings spare) const {
+    return allThat(mapObjects, isOnScreen, std::move(spare));
 }
 
 Buildings GameEngine::getListOfAllTargets(bool considerOnScreen) const {

@@ -58,8 +58,8 @@ void Painter::quad(const Picture& picture, const Corner (&corners)[4], float uni
     if (state_.grey && look == Look::Normal) look = Look::Grey;
     const int step = sizeStepFor(picture.pixels.x / (std::abs(unitsAcross) * pixelScale_));
     const Picture::Placement* placement = textures_.find(picture, step, look);
-    if (!placement || placement->texture != texture_) flush();
-    if (!placement) placement = &textures_.add(picture, step, look);
+    if (!placement) placement = &textures_.add(picture, step, look, [this] { flush(); });
+    if (placement->texture != texture_) flush();
     texture_ = placement->texture;
 
     for (int i = 0; i < 4; ++i) {

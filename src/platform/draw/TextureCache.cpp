@@ -56,12 +56,14 @@ const Picture::Placement* TextureCache::find(const Picture& picture, int step, L
     return &placement;
 }
 
-const Picture::Placement& TextureCache::add(const Picture& picture, int step, Look look) {
+const Picture::Placement& TextureCache::add(const Picture& picture, int step, Look look,
+                                            const std::function<void()>& drawPending) {
     const Vec2 size = picture.pixels / static_cast<float>(1 << step);
     const bool large = std::max(size.x, size.y) > LargeSide;
     if (large) evictLarge(static_cast<size_t>(size.x * size.y) * sizeof(Bitmap::Pixel));
     const Bitmap bitmap = prepare(picture, step, look);
-    return picture.placements[static_cast<int>(look)][step] = large ? addLarge(bitmap) : addToAtlas(bitmap.padded());
+    return picture.placements[static_cast<int>(look)][step] =
+               large ? addLarge(bitmap) : addToAtlas(bitmap.padded(), drawPending);
 }
 
 void TextureCache::evictLarge(size_t room) {
@@ -93,16 +95,17 @@ void TextureCache::restartAtlas() {
     constexpr int64_t TooSoon = 120;
     if (side_ < LargestAtlas && frame_ - std::exchange(restartedAt_, frame_) < TooSoon) {
         gpu_.destroyTexture(atlas_);
-        side_ *= 2;
+        side_ = LargestAtlas;
         atlas_ = gpu_.createTexture(side_, side_);
     }
     shelves_.clear();
     generation_ = nextGeneration();
 }
 
-Picture::Placement TextureCache::addToAtlas(const Bitmap& bitmap) {
+Picture::Placement TextureCache::addToAtlas(const Bitmap& bitmap, const std::function<void()>& drawPending) {
     Shelf* shelf = shelfFor(bitmap.width, bitmap.height);
     if (!shelf) {
+        drawPending();
         restartAtlas();
         shelf = shelfFor(bitmap.width, bitmap.height);
     }

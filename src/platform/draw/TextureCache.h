@@ -19,8 +19,9 @@ public:
 
     /// Where the picture is at 1 / 2^step of its size; none until it is added.
     const Picture::Placement* find(const Picture& picture, int step, Look look);
-    /// May overwrite textures: draw what is pending first.
-    const Picture::Placement& add(const Picture& picture, int step, Look look);
+    /// `drawPending` is called before anything that this frame has used is overwritten.
+    const Picture::Placement& add(const Picture& picture, int step, Look look,
+                                  const std::function<void()>& drawPending);
 
 private:
     struct Shelf {
@@ -34,13 +35,14 @@ private:
     };
 
     Picture::Placement addLarge(const Bitmap& bitmap);
-    Picture::Placement addToAtlas(const Bitmap& bitmap);
+    Picture::Placement addToAtlas(const Bitmap& bitmap, const std::function<void()>& drawPending);
     Shelf* shelfFor(int width, int height);
     void restartAtlas();
     void evictLarge(size_t room);
 
     Gpu& gpu_;
-    int side_ = 2048;
+    /// Holds the busiest attack, which a restart would make stutter.
+    int side_ = 3072;
     int atlas_ = 0;
     unsigned generation_ = 0;
     int64_t frame_ = 0;

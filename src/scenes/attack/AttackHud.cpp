@@ -17,7 +17,8 @@ namespace zephrun {
 
 namespace {
 
-constexpr int MostTargets = 5;
+/// A raid fills them all; an attack names fewer kinds.
+constexpr int MostTargets = 4;
 const Place TimerPlace = at(Anchor::TopRight, {-160, -52}, {272, 68});
 
 void addOpponent(Object& top, InGameHudController& hud) {
@@ -126,9 +127,9 @@ void addGiftButton(Object& root, InGameHudController& hud) {
 }
 
 void addGuideArrow(Object& root, TornadoMover& tornado) {
-    // The box keeps the arrow clear of the HUD along the edges.
-    tornado.topLeftTransofrm = box(root, "Guide", sized({200, 300}));
-    Object& turner = box(*tornado.topLeftTransofrm, "Turner", sized({0, 0}));
+    // Hung by this corner, the arrow stays half the box away from every edge, and so clear of the HUD.
+    tornado.topLeftTransofrm = box(root, "Guide", sized({200, 300})).setPivot(Anchor::TopRight);
+    Object& turner = box(*tornado.topLeftTransofrm, "Turner", at(Anchor::TopRight, {0, 0}, {0, 0}));
     tornado.topLeft = picture(turner, "ui/arrow", sized({76, 76}));
     tornado.topLeft->object().setRotation(-90);
     tornado.topLeft->setEnabled(false);

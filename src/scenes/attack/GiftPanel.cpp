@@ -14,7 +14,7 @@ using enum INGAME_GIFT;
 using enum POWER;
 using A = AnimatorConstants;
 
-constexpr Vec2 PanelOffset{0, -190};
+constexpr Vec2 PanelOffset{0, 160};
 
 /// The three parameters never name more than one picture between them.
 Animator& giftIcon(Object& object, const PowerAddder& panel) {
@@ -35,7 +35,7 @@ Animator& giftIcon(Object& object, const PowerAddder& panel) {
 }
 
 void addBanner(PowerAddder& panel) {
-    Object& banner = picture(panel.object(), "ui/pill", at(Anchor::Top, PanelOffset, {520, 92})).object();
+    Object& banner = picture(panel.object(), "ui/pill", at(Anchor::Bottom, PanelOffset, {520, 92})).object();
     banner.setScale({0, 1});
     panel.giftText = label(banner, at({48, 4}, {380, 52}), 40);
     panel.giftText->object().setActive(false);
@@ -43,10 +43,10 @@ void addBanner(PowerAddder& panel) {
     // The icon is on its way for a second and a half; the banner opens to meet it.
     panel.animation = banner.add<TweenAnimation>().add("open", [&banner] {
         banner.setScale({0, 1});
-        return scaleTo(banner, 1.0f, 0.3s).ease(Ease::OutBack).delay(0.2s);
+        return scaleTo(banner, 1.0f, 0.3s).ease(Ease::OutBack).delay(1.2s);
     });
 
-    Object& point = box(panel.object(), "Gift", at(Anchor::Top, PanelOffset + Vec2(-204, 0), {112, 112}));
+    Object& point = box(panel.object(), "Gift", at(Anchor::Bottom, PanelOffset + Vec2(-204, 0), {112, 112}));
     point.setActive(false);
     rays(point, sized({230, 230}));
     panel.powerEndPont = point;

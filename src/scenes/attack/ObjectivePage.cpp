@@ -43,8 +43,8 @@ void buildObjectivePage(const MapScene& scene) {
     // The message has bright colours, which need a dark ground.
     Image& plate = picture(panel, "ui/rounded", at(Anchor::Bottom, {0, 116}, {790, 164}));
     plate.color = Color::hex(0x5b3a22);
-    page.raidObject = plate.object();
     page.raidtext = label(plate.object(), filling(10), 27);
+    page.raidObject = page.raidtext->object();
     page.raidtext->style.wrap = true;
     page.raidtext->style.sizeTagScale = 0.85f;
     page.multiplierText = withIcons(label(panel, at(Anchor::Bottom, {0, -42}, {700, 72}), 29));

@@ -50,7 +50,7 @@ FtueData describe(const Script::Step& step, int number) {
 Clip showing(const Script::Step& step, const HelpScreen& screen, Text& message, bool hasButton) {
     const auto arrange = [step, screen, &message, hasButton] {
         switch (step.card) {
-            case Script::Side::Bottom: screen.card.place(Anchor::Bottom, {-30, 116}, CardSize); break;
+            case Script::Side::Bottom: screen.card.place(Anchor::Bottom, {-30, 168}, CardSize); break;
             case Script::Side::Middle: screen.card.place(Anchor::Center, {20, 0}, CardSize); break;
             case Script::Side::Top: screen.card.place(Anchor::Top, {20, -88}, CardSize - Vec2(0, 46)); break;
         }
@@ -108,7 +108,7 @@ HelpScreen addHelpScreen(Object& root, FtueManager& tutorial) {
     tutorial.buttonObject = ok.object;
     tutorial.buttonText = ok.text;
 
-    Object& purse = picture(card, "ui/pill", at(Anchor::Bottom, {0, -6}, {200, 44})).object();
+    Object& purse = picture(card, "ui/pill", at(Anchor::BottomRight, {-70, 0}, {200, 44})).object();
     picture(purse, "icon/coin", at(Anchor::Left, {6, 0}, {50, 50}));
     tutorial.coinsTextHelpUi = label(purse, at({14, 0}, {146, 32}), 26);
     tutorial.handObjectRectTransform = tappingHand(screen, sized({0, 0}));

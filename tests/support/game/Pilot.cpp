@@ -15,6 +15,8 @@ namespace {
 constexpr size_t ReactionFrames = 15;
 /// How many looks ahead it plans.
 constexpr int Foresight = 3;
+/// How far it may be wrong about the heading, in radians.
+constexpr float Misjudgement = 0.5f;
 /// A power box is worth a detour of this length.
 constexpr float BoxDetour = 7;
 
@@ -79,10 +81,11 @@ void Pilot::hunt() {
     want(choice_);
 }
 
-bool Pilot::choose() const {
+bool Pilot::choose() {
     const auto goal = nextGoal();
     if (!goal) return false;
     Flight flight{TornadoMover::Instance().object().position(), TornadoMover::Instance()._angle};
+    flight.heading += std::uniform_real_distribution(-Misjudgement, Misjudgement)(eye_);
     for (const bool pressed : thumb_) flight.step(pressed);
     return costOf(flight, true, *goal, Foresight) < costOf(flight, false, *goal, Foresight);
 }

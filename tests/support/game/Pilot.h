@@ -1,13 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <random>
 
 #include "support/game/Driver.h"
 
 namespace support {
 
-/// Steers the tornado as a person would: it looks four times a second, and its thumb follows a quarter of a second
-/// after its eye.
+/// Steers the tornado as a person would: it looks four times a second, not too exactly, and its thumb follows a quarter
+/// of a second after its eye.
 class Pilot {
 public:
     explicit Pilot(Driver& driver) : driver_(driver) {}
@@ -20,9 +21,11 @@ public:
     void letGo();
 
 private:
-    bool choose() const;
+    bool choose();
 
     Driver& driver_;
+    /// Its own, so that the game's draws stay as they are.
+    std::minstd_rand eye_;
     /// What the thumb will do in the coming frames.
     std::deque<bool> thumb_;
     bool held_ = false;

@@ -1,0 +1,76 @@
+#include "attack/tornado/TornadoMover.h"
+#include "core/records/PlayerProfile.h"
+#include "core/tutorial/FtueManager.h"
+#include "support/game/Autopilot.h"
+#include "support/game/GameTest.h"
+#include "support/game/Village.h"
+
+namespace support {
+namespace {
+
+using enum ACTION_TO_DO;
+
+class Tutorial : public GameTest {
+protected:
+    /// As a player who left at that step, with so many buildings.
+    void resume(int step, int buildings) {
+        reachVillage(game,
+                     {.buildings = buildings, .profile = Json::object({{"FtueComplete", false}, {"FtueIndex", step}})});
+    }
+
+    void playUntil(ACTION_TO_DO step) {
+        while (FtueManager::FtueIndex() < step) Autopilot::playTutorialStep(game);
+    }
+};
+
+TEST_F(Tutorial, HoldingIsExplainedAgainUntilItIsDoneWhateverWasTriedBefore) {
+    resume(0, 0);
+    playUntil(TORNADO_ANTI_CLOCKWISE_ACTION);
+    game.wait(3s);
+    EXPECT_EQ(FtueManager::FtueIndex(), TORNADO_ANTI_CLOCKWISE);
+
+    // Short presses wind the heading back past its start.
+    game.tapWhenReady("OK");
+    for (int tries = 0; tries < 4; ++tries) {
+        game.press(game.pixelOf("Steer"));
+        game.wait(1.2s);
+        game.release();
+    }
+    EXPECT_EQ(FtueManager::FtueIndex(), TORNADO_ANTI_CLOCKWISE_ACTION);
+    game.press(game.pixelOf("Steer"));
+    game.wait(2s);
+    game.release();
+    EXPECT_EQ(FtueManager::FtueIndex(), TORNADO_VARY_TIME_OF_TAP);
+
+    // On the course, the wrong input only holds the tornado up.
+    game.tapWhenReady("OK");
+    game.wait(2s);
+    const Vec2 waitingAt = TornadoMover::Instance().object().position();
+    game.wait(2s);
+    EXPECT_EQ(TornadoMover::Instance().object().position(), waitingAt);
+    EXPECT_TRUE(game.shows("Touch screen to reverse"));
+}
+
+struct Left {
+    int step, buildings;
+    ACTION_TO_DO resumesAt;
+
+    friend std::ostream& operator<<(std::ostream& out, const Left& left) {
+        return out << "step" << left.step << "_buildings" << left.buildings;
+    }
+};
+class LeftTutorial : public Tutorial, public testing::WithParamInterface<Left> {};
+
+TEST_P(LeftTutorial, ResumesAndCanBeFinished) {
+    resume(GetParam().step, GetParam().buildings);
+    EXPECT_EQ(FtueManager::FtueIndex(), GetParam().resumesAt);
+    playUntil(COMPLETE);
+    EXPECT_EQ(PlayerProfile::getInstace().Postions().size(), 1u);
+    game.waitUntil("the first attack", [this] { return game.look()["page"].asString() == "ObjectiveMenu"; });
+}
+INSTANTIATE_TEST_SUITE_P(Steps, LeftTutorial,
+                         testing::Values(Left{0, 0, WELCOME_HELP}, Left{15, 0, SHOW_USERS_VILLAGE},
+                                         Left{15, 1, INTRO_STAR_COUNT}, Left{17, 0, SHOW_USERS_VILLAGE}));
+
+}  // namespace
+}  // namespace support
