@@ -1,4 +1,6 @@
 #include <fmt/core.h>
+#include "core/text/StringConstants.h"
+#include "platform/device/Device.h"
 #include "scenes/screens/ScreenParts.h"
 #include "screens/gifts/GiftItemUI.h"
 #include "screens/gifts/GiftTab.h"
@@ -122,6 +124,7 @@ void buildConnect(const MapScene& scene) {
     popup.condiationText = bodyText(panel, at(Anchor::Bottom, {0, 114}, {620, 28}), 20);
     popup.policyText = bodyText(panel, at(Anchor::Bottom, {0, 66}, {620, 56}), 18);
     popup.policyText->color = Theme::FaintInk;
+    box(popup.policyText->object(), "Privacy").add<Button>([] { Device::openUrl(StringConstants::policyUrl); });
 }
 
 LeaderBoardItem& leaderboardRow(Object& list) {
