@@ -52,6 +52,7 @@ void useSettings(const Settings& chosen, const std::string& link) {
     Http::trustCertificate(settings.certificate);
     Device::setServerAddress(backEnd);
     StringConstants::setPolicyHost(backEnd);
+    if (!settings.privacyUrl.empty()) StringConstants::policyUrl = settings.privacyUrl;
 }
 
 }  // namespace

@@ -7,20 +7,10 @@
 #include "core/util/Util.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Text.h"
-#include "sdk/Settings.h"
 #include "services/push/FCMHandler.h"
 #include "services/social/FacebookManager.h"
 
 namespace zephrun {
-
-namespace {
-
-const std::string& policyAddress() {
-    const std::string& setting = Settings::current().privacyUrl;
-    return setting.empty() ? StringConstants::policyUrl : setting;
-}
-
-}  // namespace
 
 void FristLoginMenu::onEnable() {
     TitleText->setText(StringConstants::Connect);
@@ -30,7 +20,7 @@ void FristLoginMenu::onEnable() {
     ConnectText->setText(StringConstants::Connect);
     condiationText->setText(StringConstants::conditionalMessege);
     policyText->setText(StringConstants::privacyText + " " +
-                        Util::makeHyperLink(StringConstants::privacyPolicy, policyAddress()));
+                        Util::makeHyperLink(StringConstants::privacyPolicy, StringConstants::policyUrl));
     popUP->setActive(true);
     popUP->setScale(0);
     startRoutine(popInMessage(popUP));
@@ -50,7 +40,7 @@ void FristLoginMenu::GuestClicked() {
 }
 
 void FristLoginMenu::openPricayUrl() {
-    Device::openUrl(policyAddress());
+    Device::openUrl(StringConstants::policyUrl);
 }
 
 void FristLoginMenu::tryReloginGuest() {
