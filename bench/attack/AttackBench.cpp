@@ -37,7 +37,7 @@ void BusiestAttack(benchmark::State& state) {
     PowerUpGenereator::Instance().startPower(POWER::POWER_LIGHTNING_STRIKE);
 
     TornadoMover& tornado = TornadoMover::Instance();
-    bench::CountingGpu gpu;
+    support::CountingGpu gpu;
     Renderer renderer(gpu);
     renderer.draw();
     std::vector<double> millis;

@@ -39,7 +39,7 @@ void TwoThousandMovingSortedSprites(benchmark::State& state) {
         object.setPosition({Random::real(-Reach, Reach), Random::real(-Reach, Reach)});
         object.add<Wanderer>(object.add<SpriteRenderer>(pictures[i % std::size(pictures)]));
     }
-    bench::CountingGpu gpu;
+    support::CountingGpu gpu;
     Renderer renderer(gpu);
     const auto frame = [&renderer] {
         App::step();

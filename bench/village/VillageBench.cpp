@@ -43,7 +43,7 @@ struct FullVillage {
 
     TempFolder folder;
     Driver game{{.dataFolder = folder.path(), .seed = 1}};
-    bench::CountingGpu gpu;
+    support::CountingGpu gpu;
     Renderer renderer{gpu};
 };
 
@@ -62,7 +62,8 @@ void FrameOfAFullVillage(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) village.frame();
     const int64_t before = bench::allocations();
     for (auto _ : state) village.frame();
-    state.counters["allocations"] = {static_cast<double>(bench::allocations() - before), benchmark::Counter::kAvgIterations};
+    state.counters["allocations"] = {static_cast<double>(bench::allocations() - before),
+                                     benchmark::Counter::kAvgIterations};
     state.counters["drawCalls"] = village.gpu.drawCalls;
 }
 BENCHMARK(FrameOfAFullVillage)->Unit(benchmark::kMillisecond)->Iterations(1200);

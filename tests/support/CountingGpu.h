@@ -2,9 +2,9 @@
 
 #include "platform/draw/Gpu.h"
 
-namespace bench {
+namespace support {
 
-/// Takes the triangles and only counts, so that a benchmark measures stepping, sorting and batching.
+/// Takes the triangles and only counts, so that a frame can be drawn without a display.
 class CountingGpu : public platform::Gpu {
 public:
     /// Since the last clear, which begins a frame.
@@ -24,4 +24,4 @@ private:
     int textures_ = 0;
 };
 
-}  // namespace bench
+}  // namespace support
