@@ -51,6 +51,15 @@ TEST_F(Tutorial, HoldingIsExplainedAgainUntilItIsDoneWhateverWasTriedBefore) {
     EXPECT_TRUE(game.shows("Touch screen to reverse"));
 }
 
+TEST_F(Tutorial, ACancelledFirstBuildingCanBeBoughtAgain) {
+    resume(15, 0);
+    playUntil(ASK_TO_Confirm_BuildingBuy);
+    game.tapWhenReady("Cancel");
+    game.wait(1s);
+    for (const char* control : {"Build", "Buy B1", "Confirm"}) game.tapWhenReady(control);
+    EXPECT_EQ(FtueManager::FtueIndex(), INTRO_STAR_COUNT);
+}
+
 struct Left {
     int step, buildings;
     ACTION_TO_DO resumesAt;

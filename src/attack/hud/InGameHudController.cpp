@@ -174,6 +174,7 @@ void InGameHudController::disableHorizontalLayout() {
     helperObject->setActive(explainTimer);
     if (explainTimer) {
         helperTitle->setText(StringConstants::Objective);
+        helperOkText->setText(StringConstants::OK);
         helperMessage->setText(StringConstants::TimerHelp);
         ingameTornadoBUtton->setActive(false);
         Time::setScale(0);

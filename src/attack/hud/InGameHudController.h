@@ -25,7 +25,7 @@ public:
     Ref<Object> ingameTornadoBUtton, progressBarObject, topHudObject, ingameGiftButon, ingameGiftHandObject;
     /// The help about the timer, shown once on a device.
     Ref<Object> helperObject;
-    Ref<Text> helperTitle, helperMessage;
+    Ref<Text> helperTitle, helperMessage, helperOkText;
     Ref<TweenAnimation> progressBarAnimation;
     Ref<Layout> horizontalLayout;
 

@@ -61,7 +61,8 @@ void ObjectiveHandler::onEnable() {
 
     const int multiplier = Attack::multiplier();
     multiplierText->object().setActive(multiplier > 1);
-    multiplierText->setText(fmt::format("{0} {1}x{2}\n{3} X{2}", S::BET, S::Energies, multiplier, S::ALL_WINS_WILL_BE));
+    multiplierText->setText(
+        fmt::format("{0} {1} x{2}\n{3} X{2}", S::BET, S::Energies, multiplier, S::ALL_WINS_WILL_BE));
 
     titleBg->sprite = normalTitleBg;
     titleText->setText("");

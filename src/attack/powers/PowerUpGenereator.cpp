@@ -70,7 +70,7 @@ void PowerUpGenereator::GeneratePowerAutoMatic() {
 
 Routine PowerUpGenereator::genertePowerRutine(float sec) {
     co_await Seconds(sec);
-    generatePower();
+    if (GameEngine::Instance().EngineState() != State::State_Result) generatePower();
 }
 
 void PowerUpGenereator::generatePower() {

@@ -177,6 +177,7 @@ bool TornadoMover::ResetTornado(bool isGamePlay) {
     constexpr size_t MostContacts = 64;
     stopAllRoutines();
     killTweens(object());
+    stopParticles();
     arrowSpriteRenderer->setEnabled(false);
     topLeft->setEnabled(false);
     entryZoom = CameraController::ZoomBounds[2];

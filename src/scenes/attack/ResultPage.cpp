@@ -27,9 +27,11 @@ void addTotal(Object& panel, ResultScreenHandler& page) {
 }
 
 Text& betBadge(Object& panel) {
-    Object& tag = picture(panel, "ui/tag", at({290, 152}, {104, 104})).object();
+    Object& tag = picture(panel, "ui/tag", at({290, 152}, {116, 116})).object();
     tag.setRotation(-10);
-    return label(tag, filling(14), 24);
+    Text& bet = label(tag, at({0, 0}, {84, 60}), 26);
+    bet.style.wrap = true;
+    return bet;
 }
 
 void addDetails(Object& panel, ResultScreenHandler& page) {
