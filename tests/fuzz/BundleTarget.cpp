@@ -17,19 +17,31 @@ std::string zipped(const Files& files) {
     const std::string path = DataFolder::path("fuzzed.zip");
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     for (const auto& [name, bytes] : files) {
-        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        zip_set_file_compression(archive, zip_file_add(archive, name.c_str(), source, 0), ZIP_CM_STORE, 0);
     }
     zip_close(archive);
     return readFile(path).value();
 }
 
+/// A whole map would take most of the time to unpack.
+std::string smallIsland() {
+    Json map;
+    for (int cell = 0; cell < 100; ++cell) {
+        map.set(std::to_string(40 + cell / 10) + "," + std::to_string(40 + cell % 10),
+                Json::object({{"U", 1}, {"CM", 1}}));
+    }
+    return Zip::CompressToString(map.dump());
+}
+
 }  // namespace
 
 Target bundles(Driver& game, ApiPlayer&) {
-    constexpr const char *Catalogue = "Xp2Details.json", *Pictures = "pictures.json", *Building = "pictures/xp2/B1.png";
+    static constexpr const char *Catalogue = "Xp2Details.json", *Pictures = "pictures.json",
+                                *Building = "pictures/xp2/B1.png";
     const auto genuine = Bundle::fromFile(Resources::folder() + "/levels/xp2");
-    const Json texts = Json::array({*Json::parse(*genuine->read(Catalogue)), *Json::parse(*genuine->read(Pictures)),
-                                    *genuine->read("Xp2MapData")});
+    const Json texts =
+        Json::array({*Json::parse(*genuine->read(Catalogue)), *Json::parse(*genuine->read(Pictures)), smallIsland()});
     return [&game, texts, building = *genuine->read(Building)](FuzzedDataProvider& input) {
         const Json distorted = distort(texts, input);
         std::string bytes = zipped(

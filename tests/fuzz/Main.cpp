@@ -69,6 +69,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         std::exit(2);
     }
     session = std::make_unique<Session>(target->second);
+    // libFuzzer ends with exit, and the game must go before the statics that it uses.
+    std::atexit([] { session.reset(); });
     return 0;
 }
 
