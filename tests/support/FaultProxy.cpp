@@ -113,9 +113,9 @@ std::string FaultProxy::reroute(std::string text) const {
     return text;
 }
 
-void FaultProxy::fail(std::string words, Fault fault, int times) {
+void FaultProxy::fail(std::string words, Fault fault, int times, int spared) {
     const std::lock_guard lock(mutex_);
-    rules_.push_back({std::move(words), std::move(fault), times});
+    rules_.push_back({std::move(words), std::move(fault), times, spared});
 }
 
 void FaultProxy::clearFaults() {
@@ -151,8 +151,8 @@ void FaultProxy::serve(int client) {
     if (!fault) return sendAll(client, forward(message));
     if (fault->kind == Fault::LoseReply) forward(message);
     if (fault->kind != Fault::Answer) return;
-    sendAll(client, fmt::format("HTTP/1.1 {} Spoilt\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", fault->status,
-                                fault->body.size(), fault->body));
+    sendAll(client, fmt::format("HTTP/1.1 {} Spoilt\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                                fault->status, fault->body.size(), fault->body));
 }
 
 std::optional<FaultProxy::Fault> FaultProxy::record(const Request& request) {
@@ -160,6 +160,10 @@ std::optional<FaultProxy::Fault> FaultProxy::record(const Request& request) {
     requests_.push_back(request);
     for (Rule& rule : rules_) {
         if (rule.times == 0 || !mentions(request, rule.words)) continue;
+        if (rule.spared > 0) {
+            --rule.spared;
+            continue;
+        }
         if (rule.times != Always) --rule.times;
         return rule.fault;
     }
@@ -167,17 +171,23 @@ std::optional<FaultProxy::Fault> FaultProxy::record(const Request& request) {
 }
 
 std::string FaultProxy::forward(const std::string& message) {
+    if (onRequest) onRequest(parse(message));
     const int server = newSocket();
     const sockaddr_in address = loopback(serverPort_);
     const bool connected = connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     track(server);
     std::string reply;
     if (connected) {
-        // One request to a connection, on both sides: the HTTP client would quietly repeat one that dies on a reused line.
+        // One request to a connection, on both sides: the HTTP client would quietly repeat one that dies on a reused
+        // line.
         sendAll(server, std::string(message).insert(message.find(EndOfHead), "\r\nConnection: close"));
         while (receiveMore(server, reply)) continue;
     }
     close(server);
+    if (const size_t head = reply.find(EndOfHead); onReply && head != std::string::npos) {
+        onReply(parse(message),
+                platform::Json::parse(reply.substr(head + EndOfHead.size())).value_or(platform::Json()));
+    }
     return reply;
 }
 

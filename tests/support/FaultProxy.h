@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <mutex>
 #include <string>
@@ -54,19 +55,25 @@ public:
     /// The text, such as an address or a whole settings file, with the proxy in the server's place.
     std::string reroute(std::string text) const;
 
-    /// Spoils the next `times` requests whose path or body contains the words. Earlier rules go first.
-    void fail(std::string words, Fault fault, int times = 1);
+    /// Spoils `times` requests whose path or body contains the words, after letting `spared` of them pass.
+    /// Earlier rules go first.
+    void fail(std::string words, Fault fault, int times = 1, int spared = 0);
     void clearFaults();
 
     /// The requests so far whose path or body contains the words, spoilt or not, oldest first.
     std::vector<Request> requests(const std::string& words = "") const;
     void forgetRequests();
 
+    /// Called on the proxy's threads: before the server hears a request, and before the game hears the reply's body.
+    std::function<void(const Request&)> onRequest;
+    std::function<void(const Request&, const platform::Json& reply)> onReply;
+
 private:
     struct Rule {
         std::string words;
         Fault fault;
         int times;
+        int spared;
     };
 
     void acceptAll();

@@ -26,6 +26,7 @@ struct TransferState {
     CURL* curl = nullptr;
     curl_slist* requestHeaders = nullptr;
     int redirects = 0;
+    int lag = 0;
 
     std::string error;
     long status = 0;
@@ -44,6 +45,7 @@ struct Client {
     std::vector<TransferState*> transfers;
     std::string certificate;
     bool lockstep = false;
+    int lag = 0;
 };
 
 Client& client() {
@@ -89,7 +91,7 @@ void runToItsEnd(TransferState& transfer) {
 
 }  // namespace
 
-TransferState::TransferState(HttpMessage request) : message(std::move(request)) {
+TransferState::TransferState(HttpMessage request) : message(std::move(request)), lag(client().lag) {
     client().transfers.push_back(this);
     if (!client().lockstep) start();
 }
@@ -220,6 +222,10 @@ void Http::setLockstep(bool lockstep) {
     client().lockstep = lockstep;
 }
 
+void Http::setLag(int polls) {
+    client().lag = polls;
+}
+
 void Http::poll() {
     if (client().transfers.empty()) return;
     for (TransferState* transfer : client().transfers) {
@@ -227,7 +233,7 @@ void Http::poll() {
     }
     perform();
     for (TransferState* transfer : client().transfers) {
-        if (transfer->stage == Stage::Ended) transfer->stage = Stage::Reported;
+        if (transfer->stage == Stage::Ended && transfer->lag-- == 0) transfer->stage = Stage::Reported;
     }
 }
 

@@ -63,6 +63,8 @@ void poll();
 /// With lockstep, transfers run one after the other and each frame first waits for them (long polls aside), so that
 /// a run on a simulated clock repeats exactly.
 void setLockstep(bool lockstep);
+/// The transfers made from now on report their end so many polls late, as over a slow line.
+void setLag(int polls);
 
 }  // namespace Http
 }  // namespace platform

@@ -19,14 +19,14 @@ public:
     Json call(const std::string& path, Json body = {});
     /// The start-up request: the profile as the server holds it now.
     Json start();
+    /// To any of the server's services; adds only the keys.
+    Json post(const std::string& url, Json body);
 
     int64_t userId = -1;
     std::string pushToken;
     std::string socialId;
 
 private:
-    Json post(const std::string& url, Json body);
-
     std::string accessToken_;
     std::string cookie_;
 };

@@ -12,6 +12,9 @@ void playAttack(Driver& driver);
 /// Attacks, waits for energy, repairs and builds until the next level stands open.
 void playLevel(Driver& driver);
 
+/// From wherever the game stands, even in the tutorial or an attack, to a village that takes taps.
+void returnToVillage(Driver& driver);
+
 // The pieces of the first two.
 
 /// Ends the tutorial's current step.

@@ -5,8 +5,23 @@
 #include "platform/data/EnumNames.h"
 #include "services/analytics/AnalyticsData.h"
 #include "support/game/Driver.h"
+#include "village/inventory/DefenceManager.h"
 
 namespace support {
+
+namespace {
+
+/// In stock and placed, for each kind.
+Json defenceCounts() {
+    Json counts = Json::array();
+    for (int type = 0; type < DefenceTypeCount; ++type) {
+        const auto [inStock, placed] = DefenceManager::getDefenceCounts(static_cast<DEFENCE_TYPE>(type));
+        counts.push(Json::array({inStock, placed}));
+    }
+    return counts;
+}
+
+}  // namespace
 
 void describeGame(Json& answer) {
     constexpr int StarsPerLevel = 25;
@@ -21,6 +36,7 @@ void describeGame(Json& answer) {
         .set("coins", player.Coins())
         .set("energies", player.CurrentEnergies())
         .set("stars", (player.CurrentXp() - 1) * StarsPerLevel + player.getCountOfBuildingAvailableToDestroy())
+        .set("defences", defenceCounts())
         .set("matches", AnalyticsData::totalMatches);
 }
 

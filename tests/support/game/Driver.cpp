@@ -60,6 +60,10 @@ void Driver::frame() {
     if (std::exchange(faultsSeen_, Log::faultCount()) != Log::faultCount()) {
         throw std::runtime_error("the game reported a fault; see its log");
     }
+    if (auto call = std::exchange(afterFrame, {})) {
+        call();
+        afterFrame = std::move(call);
+    }
 }
 
 void Driver::wait(Seconds time) {

@@ -26,6 +26,9 @@ public:
     /// One line of the driver's protocol; gives its answer.
     Json execute(const std::string& line);
 
+    /// Called at the end of every frame, but for those that it runs itself.
+    std::function<void()> afterFrame;
+
     void frame();
     void wait(Seconds time);
     /// Runs frames until the condition holds; `what` names it in the error when the time runs out.
@@ -64,7 +67,8 @@ private:
     int faultsSeen_ = 0;
 };
 
-/// The game's own part of `look`: state, page, tutorialStep, userId, level, coins, energies, stars and matches.
+/// The game's own part of `look`: state, page, tutorialStep, userId, level, coins, energies, stars,
+/// defences and matches.
 void describeGame(Json& answer);
 
 }  // namespace support
