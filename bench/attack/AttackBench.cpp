@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "attack/powers/PowerUpGenereator.h"
 #include "attack/tornado/TornadoMover.h"
 #include "core/engine/GameEngine.h"
-#include "platform/data/Random.h"
 #include "platform/draw/Renderer.h"
 #include "support/Allocations.h"
+#include "support/BusyAttack.h"
 #include "support/CountingGpu.h"
-#include "support/TempFolder.h"
-#include "support/game/Battle.h"
 
 using namespace zephrun;
 
@@ -30,28 +27,16 @@ struct Steps : TornadoMover {
 };
 
 void BusiestAttack(benchmark::State& state) {
-    const support::TempFolder folder;
-    support::Driver game({.dataFolder = folder.path(), .seed = 1});
-    // All five kinds are targets, so that the attack lasts and the lightning has the most to strike.
-    support::startBattle(game, {.objective = Json::array({1, 2, 3, 4, 5}), .buildings = 25, .defended = true});
-    PowerUpGenereator::Instance().startPower(POWER::POWER_LIGHTNING_STRIKE);
-
+    bench::BusyAttack attack;
     TornadoMover& tornado = TornadoMover::Instance();
     support::CountingGpu gpu;
     Renderer renderer(gpu);
     renderer.draw();
     std::vector<double> millis;
     int drawCalls = 0;
-    bool held = false;
     for (auto _ : state) {
-        if (tornado.TornadoStrength() < TornadoMover::maxTornadoStreanght) tornado.changeTornadoStrenghtToMax();
-        if (Random::integer(0, 30) == 0) held = !held;
         const auto start = std::chrono::steady_clock::now();
-        if (held == tornado.isPressed) {
-            game.frame();
-        } else {
-            held ? game.press({640, 360}) : game.release();
-        }
+        attack.frame();
         renderer.draw();
         millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         drawCalls = std::max(drawCalls, gpu.drawCalls);
@@ -60,7 +45,7 @@ void BusiestAttack(benchmark::State& state) {
     int64_t allocations = 0;
     for (int frame = 0; frame < Frames / 10; ++frame) {
         allocations += Steps::allocationsIn(tornado);
-        game.frame();
+        attack.game.frame();
     }
     if (GameEngine::Instance().EngineState() != State::State_Play) state.SkipWithError("the attack ended too soon");
     std::ranges::sort(millis);

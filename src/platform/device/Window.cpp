@@ -14,6 +14,7 @@
 #include "platform/net/Http.h"
 #include "platform/scene/App.h"
 #include "platform/scene/Guard.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/InputField.h"
 
 namespace platform {
@@ -36,20 +37,24 @@ Surface surfaceOf(const Bitmap& bitmap) {
             SDL_FreeSurface};
 }
 
-/// Logs the frame rate now and then, for whoever asks for the debug lines.
+/// Logs each new scene once it shows, and the frame rate now and then, for whoever asks for the debug lines.
 class RateMeter {
 public:
     void frameDrawn(Steady::duration work) {
+        if (scene_ != Scenes::current()) Log::debug("Showing {}", scene_ = Scenes::current());
         ++frames_;
         work_ += work;
         const Seconds span = Steady::now() - since_;
         if (span < 5s) return;
         Log::debug("{:.1f} frames a second, {:.1f} ms each", frames_ / span.count(), 1000 * work_.count() / frames_);
-        *this = {};
+        since_ = Steady::now();
+        work_ = {};
+        frames_ = 0;
     }
 
 private:
     Steady::time_point since_ = Steady::now();
+    std::string scene_;
     Seconds work_{};
     float frames_ = 0;
 };
