@@ -56,7 +56,10 @@ Json holdingsIn(const Json& look) {
 }
 
 Json holdingsAfterRestart(const std::string& folder) {
-    DriverProcess game(folder);
+    // This process holds the folder's lock to its end.
+    const TempFolder copy;
+    std::filesystem::copy(folder, copy.path(), std::filesystem::copy_options::recursive);
+    DriverProcess game(copy.path());
     game.run("wait 6");
     const Json look = game.look();
     if (!game.canTap("Build") || game.quit() != 0) throw std::runtime_error("the restart failed: " + look.dump());

@@ -19,9 +19,9 @@ void ConnectionErrorPopup::enablePopUP(bool enable, CONNECTION_ERROR_TYPE errorT
                                        std::optional<FAILED_ASSET_BUNDLE_DATA> level) {
     SoundManager::Play(SOUND::SOUND_POP_UP);
     type = errorType;
-    UIHandler::isUiActive = enable;
     background->setEnabled(enable);
     popUP->setActive(enable);
+    UIHandler::refreshUiActive();
     if (!enable) return;
 
     if (request) failedRequestData.push_back(std::move(*request));

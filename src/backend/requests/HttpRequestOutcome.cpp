@@ -36,7 +36,7 @@ void offerFoundProfile(const Json& reply) {
     Util::deleteDefaultFiles("opp1");
     Util::deleteDefaultFiles("opp2");
     KelpoApiConstants::deleteUserID = reply[ReplyKeys::UserIdFound].asString();
-    UIHandler::Instance().ShowPage(PAGE::UserPresentPopup);
+    UIHandler::Instance().showPageWhenFree(PAGE::UserPresentPopup);
 }
 
 }  // namespace
@@ -65,7 +65,12 @@ void HttpRequest::handleRefusal(const Json& reply, const FAILED_REQUEST_DATA& se
 
     const int code = reply[ReplyKeys::Code].asInt();
     const bool userIsGone = (state == GET_REVENGE || state == GET_PROFILE) && code == ReplyKeys::CodeNoSuchUser;
-    if (!userIsGone && state != UPDATE_PROFILE_INGAME) {
+    // Saving the name connects the account too, if that has not worked before.
+    const bool accountIsTaken =
+        (state == UPDATE_PROFILE_INGAME || state == UPDATE_PROFILE_NAME) && code == ReplyKeys::CodeAccountHasProfile;
+    // An unreadable reply is no refusal: the account may well be connected, and its reward due.
+    const bool connectIsRefused = state == UPDATE_PROFILE_INGAME && reply.isObject();
+    if (!userIsGone && !accountIsTaken && !connectIsRefused) {
         return ConnectionErrorPopup::Instance().enablePopUP(true, CONNECTION_ERROR_TYPE::CAN_NOT_REACH, sent);
     }
 
@@ -73,7 +78,7 @@ void HttpRequest::handleRefusal(const Json& reply, const FAILED_REQUEST_DATA& se
     HttpRequestHandler::Instance().clearCurrentState();
     if (userIsGone) {
         PopupView::UserNotPresent();
-    } else if (code == ReplyKeys::CodeAccountHasProfile) {
+    } else if (accountIsTaken) {
         offerFoundProfile(reply);
     }
 }

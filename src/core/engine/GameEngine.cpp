@@ -77,7 +77,8 @@ void requestBothPictures() {
     requestPlayerPicture();
     OppProfileData& opponent = OppProfileData::getInstace();
     if (!opponent.isPicUrlAvailable()) return;
-    HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::DOWNLOAD_FRIENDS_IMAGE, opponent.shared_from_this(), opponent.PicUrl());
+    HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::DOWNLOAD_FRIENDS_IMAGE, opponent.shared_from_this(),
+                                                  opponent.PicUrl());
 }
 
 void showFliesOfLevel() {
@@ -103,6 +104,7 @@ std::vector<InGameReward> rewardsForTimeAway(double hours) {
 
 void GameEngine::setEngineState(State value) {
     state = value;
+    isLeaving = false;
     if (state == State::State_menu) PowerUpGenereator::Instance().stopPOwerUpRutine();
 }
 
@@ -176,8 +178,8 @@ void GameEngine::returnToVillage(bool isLevelUP) {
     showFliesOfLevel();
     prepareLevel();
     buildMapObjects(PlayerProfile::getInstace().Postions(), false);
-    settleOpponent(isLevelUP);
     setEngineState(State::State_menu);
+    settleOpponent(isLevelUP);
     // Weather shows only in the village, which it was not yet when the level was prepared.
     CameraController::Instance().enableEnvirnonMent(level().environMent);
 

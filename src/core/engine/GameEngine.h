@@ -46,6 +46,11 @@ public:
 
     State EngineState() const { return state; }
     void setEngineState(State value);
+    /// An attack, the next level or another profile is on its way: until the state changes, nothing new may begin.
+    void leaveVillage() { isLeaving = true; }
+    bool isLeavingVillage() const { return isLeaving; }
+    /// The player's village is on screen, and is there to stay.
+    bool isVillageOpen() const { return state == State::State_menu && !isLeaving; }
     /// Builds the scene for its first start, for the return to the village or for an attack.
     void CustomStart(State situation, bool isLevelUP);
     /// Clears the map between village and attack.
@@ -154,6 +159,7 @@ private:
     void showTakenCells(MapPiece* piece, bool setnormal) const;
 
     State state = State::State_menu;
+    bool isLeaving = false;
     Ref<Object> staticObjects, seaObject;
     static inline Ref<BuildingController> currentController;
     static inline Ref<DefenceController> currentDefenceContoller;

@@ -52,14 +52,15 @@ void GameEngine::onStep() {
 }
 
 bool GameEngine::takesVillageInput() const {
-    return !CameraController::isMoving && isEnableRaycast && state == State::State_menu;
+    return !CameraController::isMoving && isEnableRaycast && isVillageOpen();
 }
 
 void GameEngine::HandleTouch() {
     const std::span<const Touch> touches = Input::touches();
     if (touches.empty()) return;
     const Touch& first = touches.front();
-    if (isSteeringLesson(state) && first.phase == Touch::Phase::Moved) TornadoMover::Instance().setHasTriedDragging(true);
+    if (isSteeringLesson(state) && first.phase == Touch::Phase::Moved)
+        TornadoMover::Instance().setHasTriedDragging(true);
     if (first.phase == Touch::Phase::Ended) return releaseAll();
     if (touches.size() != 1 || !takesVillageInput() || first.phase == Touch::Phase::Moved) return;
     if (first.phase == Touch::Phase::Began) lastPanPosition = first.position;

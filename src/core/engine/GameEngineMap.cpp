@@ -10,6 +10,7 @@
 #include "platform/motion/Animator.h"
 #include "platform/motion/ParticleSystem.h"
 #include "village/camera/CameraController.h"
+#include "village/editing/EditMenuHandler.h"
 #include "village/grid/Grid.h"
 #include "village/inventory/DefenceManager.h"
 #include "village/levels/LoadAllAssets.h"
@@ -82,6 +83,7 @@ void GameEngine::resetEngine() {
     resetTornado(false);
     setCurrentController(nullptr);
     setCurrentDefenceContoller(nullptr);
+    editMenu->object().setActive(false);
     factoriesConstructed.clear();
     for (BuildingController* building : std::exchange(mapObjects, {})) {
         if (building) building->DestroyObject();

@@ -1,6 +1,7 @@
 #include "core/mainscreen/UIHandler.h"
 
 #include <map>
+#include "backend/errors/ConnectionErrorPopup.h"
 #include "backend/requests/HttpRequestHandler.h"
 #include "core/engine/GameEngine.h"
 #include "core/mainscreen/TopDownMenuHandler.h"
@@ -69,10 +70,28 @@ bool isOverlayWaiting() {
            ChestPopupHandler::isChestAvailableToCollect || InviteAcceptedPopUpHandler::isInviteRewardToCollect;
 }
 
+void bringToFront(Object& object) {
+    object.setParent(object.parent(), Keep::LocalPlacement);
+}
+
+bool refusesPages() {
+    return GameEngine::isInEditMode() || isOverlayWaiting() || GameEngine::Instance().isLeavingVillage();
+}
+
+bool leadsAttackOn(PAGE page) {
+    return page == PAGE::ObjectiveMenu || page == PAGE::ResultScreen ||
+           (page == PAGE::WatchVideoPopUP && !isInVillage());
+}
+
 }  // namespace
 
 void UIHandler::onCreate() {
     instance = this;
+    // Restoring a profile builds the scene anew, whatever was up in the old one.
+    IsGettingNewOpp = playAnimationRunning = GameEngine::wasDefenceInBuyMode = LevelUP::isActive = false;
+    RewardPopupHandler::isRewardAvailableToCollect = ChestPopupHandler::isChestAvailableToCollect = false;
+    InviteAcceptedPopUpHandler::isInviteRewardToCollect = false;
+    refreshUiActive();
     for (const Ref<Object>& page : pages) page->setActive(false);
     PlayerProfile::getInstace().addProfilePicDelegate(*this, [this](Sprite picture) { setProfileImage(picture); });
     OppProfileData::getInstace().addProfilePicDelegate(*this, [this](Sprite picture) { setOppProfileImage(picture); });
@@ -94,21 +113,45 @@ void UIHandler::onLateStep() {
 
 void UIHandler::ShowPage(PAGE page) {
     if (isInVillage()) setVideoButtonsState(0);
-    if (GameEngine::isInEditMode() || isOverlayWaiting()) return;
+    if (refusesPages() && !leadsAttackOn(page)) return;
     if (page != PAGE::ObjectiveMenu) SoundManager::Play(SOUND::SOUND_POP_UP);
-    currentPage = page;
-    isUiActive = true;
-    blackOutBg->setActive(true);
+    std::erase(openPages_, page);
+    openPages_.push_back(page);
+    showTopPage();
     setPageActive(page, true);
 }
 
+Routine UIHandler::waitAndShow(PAGE page) {
+    while (refusesPages()) co_await nextFrame();
+    ShowPage(page);
+}
+
 void UIHandler::HidePage(PAGE page) {
-    if (currentPage == PAGE::None) return;
+    if (std::erase(openPages_, page) == 0) return;
     SoundManager::Play(SOUND::SOUND_POP_UP);
-    isUiActive = false;
-    blackOutBg->setActive(false);
     setPageActive(page, false);
-    currentPage = PAGE::None;
+    showTopPage();
+}
+
+void UIHandler::hideVillagePages() {
+    for (const PAGE page : std::vector(openPages_)) {
+        if (!leadsAttackOn(page) && page != PAGE::UserPresentPopup) HidePage(page);
+    }
+}
+
+void UIHandler::showTopPage() {
+    currentPage = openPages_.empty() ? PAGE::None : openPages_.back();
+    refreshUiActive();
+    blackOutBg->setActive(currentPage != PAGE::None);
+    bringToFront(*blackOutBg);
+    for (const Ref<Object>& page : pages) {
+        if (page->name == enumName(currentPage)) bringToFront(*page);
+    }
+}
+
+void UIHandler::refreshUiActive() {
+    const ConnectionErrorPopup* error = ConnectionErrorPopup::Existing();
+    isUiActive = (instance && instance->currentPage != PAGE::None) || isOverlayWaiting() || (error && error->isShown());
 }
 
 void UIHandler::setPageActive(PAGE page, bool active) {

@@ -59,9 +59,16 @@ public:
 
     // Pages
 
-    /// Refused in edit mode and while a level-up or a reward waits.
+    /// Refused in edit mode and while a level-up or a reward waits, unless an attack cannot go on without the page.
     void ShowPage(PAGE page);
+    /// For a question that must not get lost: it waits for as long as it would be refused.
+    void showPageWhenFree(PAGE page) { startRoutine(waitAndShow(page)); }
+    /// A page that was open beneath it is the current one again.
     void HidePage(PAGE page);
+    /// Makes room for a popup. The pages of an attack, and the question about a found profile, stay beneath it.
+    void hideVillagePages();
+    /// Works `isUiActive` out again, as one thing may close while another is still up.
+    static void refreshUiActive();
     void OnBackPressed();
 
     // The HUD
@@ -122,6 +129,8 @@ private:
     static int64_t priceOfRefresh();
     void openPageUnlessBanner(PAGE page);
     void setPageActive(PAGE page, bool active);
+    void showTopPage();
+    Routine waitAndShow(PAGE page);
     void setVideoButtonsState(int state);
     void showOpponent();
     void showBet();
@@ -130,6 +139,8 @@ private:
     Routine payAndAttack();
     Routine refuseAttack();
 
+    /// From the bottom up.
+    std::vector<PAGE> openPages_;
     RoutineHandle countUpRoutine, playCorutine;
 };
 

@@ -45,7 +45,7 @@ void changeBet(Bet_State state, const std::string& storedOpponent) {
 }  // namespace
 
 bool UIHandler::takesTaps() {
-    return Util::canTakeInput() && !isUiActive;
+    return Util::canTakeInput() && !isUiActive && !GameEngine::Instance().isLeavingVillage();
 }
 
 void UIHandler::play() {
@@ -68,6 +68,7 @@ void UIHandler::play() {
 }
 
 Routine UIHandler::payAndAttack() {
+    GameEngine::Instance().leaveVillage();
     SoundManager::Play(SOUND::SOUND_Energy_Start);
     co_await moveTo(*energyIconRect, energyendPOint->position(), 0.5s);
     energyIconRect->setScale(0);

@@ -119,7 +119,8 @@ int UIHandler::starCount() {
 void UIHandler::setCurrentStars() {
     GooglePlaySericesHandler& achievements = GooglePlaySericesHandler::Instance();
     const int built = GameEngine::Instance().getTotalBuildingCosturctedCount();
-    if (built >= StarsPerLevel) {
+    // A star may land after the attack button was pressed; the popup then waits for the return.
+    if (built >= StarsPerLevel && GameEngine::Instance().isVillageOpen()) {
         achievements.unlockAchivement(ACHIVEMENT_ID::Township, PlayerProfile::getInstace().CurrentXp());
         enableResultSCreeenParticles(true);
         LevelUP::Instance().enablePopUP(true);

@@ -4,18 +4,12 @@
 #include "core/mainscreen/UIHandler.h"
 #include "platform/ui/Backdrop.h"
 #include "screens/effects/ParticleSystemPlayer.h"
-#include "screens/rewards/LevelUP.h"
 
 namespace zephrun {
 
-void Overlay::hideOpenPage() {
-    UIHandler& ui = UIHandler::Instance();
-    ui.HidePage(ui.currentPage);
-}
-
 void Overlay::showOverlay(bool shown, Object& panel) const {
-    // A reward for signing in can come and go above the level-up popup.
-    UIHandler::isUiActive = shown || LevelUP::isActive;
+    if (shown) UIHandler::Instance().hideVillagePages();
+    UIHandler::refreshUiActive();
     blackBg->setEnabled(shown);
     panel.setActive(shown);
     confettiParticles->disable();

@@ -13,9 +13,7 @@ public:
     Ref<ParticleSystemPlayer> confettiParticles;
 
 protected:
-    /// Comes before showOverlay, since hiding a page lets the village go on.
-    static void hideOpenPage();
-    /// Shows or hides the panel with its dimmer and its confetti.
+    /// Shows or hides the panel with its dimmer and its confetti. The overlay's waiting flag is set or cleared first.
     void showOverlay(bool shown, Object& panel) const;
 };
 

@@ -18,7 +18,6 @@ void InviteAcceptedPopUpHandler::enablePopUP(bool enable, const GiftsRecievedDat
     data.reset();
     if (enable) {
         data = *gift;
-        hideOpenPage();
         SoundManager::Play(SOUND::Sound_LevelUP);
         fill(*data);
     }

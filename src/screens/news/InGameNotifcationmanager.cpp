@@ -11,8 +11,7 @@ void InGameNotifcationmanager::addNotification(NOTIFICATIN_DATA report) {
 }
 
 void InGameNotifcationmanager::showNotification() {
-    if (notifications.empty() || isShowingNotification || GameEngine::Instance().EngineState() != State::State_menu)
-        return;
+    if (notifications.empty() || isShowingNotification || !GameEngine::Instance().isVillageOpen()) return;
     isShowingNotification = true;
     showHeadOn(notifications.front().isAboutOpponent() ? *oppNotification : *notification);
 }

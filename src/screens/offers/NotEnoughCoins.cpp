@@ -1,6 +1,7 @@
 #include "screens/offers/NotEnoughCoins.h"
 
 #include "backend/requests/HttpRequestHandler.h"
+#include "core/engine/GameEngine.h"
 #include "core/mainscreen/UIHandler.h"
 #include "core/records/PlayerProfile.h"
 #include "core/text/StringConstants.h"
@@ -34,6 +35,9 @@ void NotEnoughCoins::doActionPostive() const {
     // Storing an unreadable id would cost the player the profile that this device has.
     const int64_t olderProfile = parseNumber(KelpoApiConstants::deleteUserID).value_or(0);
     if (olderProfile <= 0) return Log::warning("The back end named no profile to restore");
+    // Whatever this scene saved from now on would go into the other profile.
+    GameEngine::Instance().leaveVillage();
+    UIHandler::Instance().HidePage(PAGE::ResultScreen);
     PlayerProfile::getInstace().setUserId(olderProfile);
     RewardTimeChecker::restartTimerEnergy();
     RewardTimeChecker::restartTimerDailyBonus();

@@ -13,7 +13,7 @@
 namespace zephrun {
 
 void ChestPopupHandler::setRewards(std::vector<InGameReward> rewards) {
-    hideOpenPage();
+    UIHandler::Instance().hideVillagePages();
     tapToCollectButton->object().setActive(false);
     UIHandler::isUiActive = true;
     rewardList = std::move(rewards);
@@ -42,6 +42,7 @@ Routine ChestPopupHandler::collectAll() {
     co_await collectRows();
     tapToCollectButton->object().setActive(false);
     isChestAvailableToCollect = false;
+    showOverlay(false, *childPopup);
     if (PlayerProfile::getInstace().CurrentXp() % LevelsPerRating == 0) PopupView::Rate_Us();
 }
 

@@ -39,7 +39,6 @@ std::string cheer(const std::string& headline, const std::string& message) {
 
 void LevelUP::enablePopUP(bool enable) {
     if (enable) announce();
-    hideOpenPage();
     isActive = enable;
     showOverlay(enable, *popUP);
     if (enable) animation->restart();
@@ -71,6 +70,7 @@ void LevelUP::okClicked() {
     if (isOnLastMap()) {
         sendDoNotAttack(true);
     } else {
+        GameEngine::Instance().leaveVillage();
         GameEngine::Instance().setCloudAnimatorState(AnimatorConstants::CLOUD_FILL);
         HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::XP_LEVEL_UP);
     }

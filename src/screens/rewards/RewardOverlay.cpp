@@ -26,7 +26,6 @@ void RewardOverlay::credit(HTTP_STATE request) {
 
 Routine RewardOverlay::collectRows() {
     for (size_t i = 0; i < shownRows(); ++i) co_await rewardUiList[i]->Collect();
-    showOverlay(false, *childPopup);
 }
 
 }  // namespace zephrun

@@ -20,7 +20,7 @@ protected:
     void showRewards();
     /// Credits the rows and tells the back end; a second tap does nothing.
     void credit(HTTP_STATE request);
-    /// Sends the rows off one after another, then hides the overlay.
+    /// Sends the rows off one after another.
     Routine collectRows();
 
     std::vector<InGameReward> rewardList;

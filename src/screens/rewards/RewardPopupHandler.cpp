@@ -1,15 +1,13 @@
 #include "screens/rewards/RewardPopupHandler.h"
 
 #include "backend/requests/HTTP_STATE.h"
-#include "core/mainscreen/UIHandler.h"
 #include "core/text/StringConstants.h"
 #include "platform/ui/Text.h"
 
 namespace zephrun {
 
 void RewardPopupHandler::setRewards(std::vector<InGameReward> rewards) {
-    isRewardAvailableToCollect = true;
-    if (UIHandler::Instance().currentPage != PAGE::ResultScreen) hideOpenPage();
+    if (std::exchange(isRewardAvailableToCollect, true)) return waiting_.push_back(std::move(rewards));
     rewardList = std::move(rewards);
     messegeText->setText(StringConstants::Gift_Text);
     buttonText->setText(StringConstants::Collect);
@@ -23,6 +21,8 @@ void RewardPopupHandler::CollectClicked() {
 Routine RewardPopupHandler::collectAll() {
     co_await collectRows();
     isRewardAvailableToCollect = false;
+    showOverlay(false, *childPopup);
+    for (auto& rewards : std::exchange(waiting_, {})) setRewards(std::move(rewards));
 }
 
 }  // namespace zephrun

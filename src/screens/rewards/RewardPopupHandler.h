@@ -19,6 +19,9 @@ public:
 
 private:
     Routine collectAll();
+
+    /// Rewards that came while another was on screen.
+    std::vector<std::vector<InGameReward>> waiting_;
 };
 
 }  // namespace zephrun

@@ -43,7 +43,7 @@ double millisToDailyBonus() {
 }
 
 bool isInVillage() {
-    return GameEngine::Instance().EngineState() == State::State_menu;
+    return GameEngine::Instance().isVillageOpen();
 }
 
 /// No request is under way, and no popup waits for the player.
