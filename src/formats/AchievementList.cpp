@@ -1,6 +1,6 @@
 #include "formats/AchievementList.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "formats/TuningField.h"
 
@@ -9,13 +9,12 @@ namespace zephrun {
 namespace {
 
 AchievementList::Ladder readLadder(const TuningField& row) {
-    AchievementList::Ladder ladder{.id = row["id"].text(), .title = row["title"].text(), .icon = row["icon"].text()};
+    AchievementList::Ladder ladder{
+        .id = row["id"].text(), .title = row["title"].text(), .icon = row["icon"].text(), .goal = row["goal"].text()};
     int reached = 0;
     for (const TuningField& target : row["targets"].items()) {
         reached = target.integer(reached + 1, 1'000'000'000);
-        ladder.tiers.push_back({.key = fmt::format("{}_{}", ladder.id, ladder.tiers.size() + 1),
-                                .target = reached,
-                                .goal = fmt::format(fmt::runtime(row["goal"].text()), fmt::group_digits(reached))});
+        ladder.tiers.push_back({.key = fmt::format("{}_{}", ladder.id, ladder.tiers.size() + 1), .target = reached});
     }
     if (ladder.tiers.empty()) row.fail("has no targets");
     return ladder;

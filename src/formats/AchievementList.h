@@ -13,13 +13,13 @@ struct AchievementList {
     struct Tier {
         std::string key;
         int target = 0;
-        /// What the player has to do.
-        std::string goal;
     };
     struct Ladder {
         /// The name of its ACHIVEMENT_ID.
         std::string id;
         std::string title, icon;
+        /// What the player has to do, with "{}" for a tier's target.
+        std::string goal;
         std::vector<Tier> tiers;
     };
 

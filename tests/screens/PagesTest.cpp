@@ -1,4 +1,5 @@
 #include "platform/data/EnumNames.h"
+#include "platform/data/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Text.h"
@@ -6,6 +7,7 @@
 #include "screens/ScreenTest.h"
 #include "screens/leaderboards/LeaderBoardItem.h"
 #include "screens/leaderboards/LeaderboardCallback.h"
+#include "screens/news/InGameNotifcationmanager.h"
 #include "services/device/LanguageSelected.h"
 #include "services/device/Localise.h"
 
@@ -68,6 +70,12 @@ TEST_F(Pages, SwitchesReachTheDeviceAndTheBackEnd) {
     const Json profile = saved.start();
     EXPECT_FALSE(profile["NotifyMe"].asBool());
     EXPECT_TRUE(profile["NotifyMeGeneral"].asBool());
+
+    for (const bool on : {false, true}) {
+        tapAndWait("General notices", 0.3s);
+        EXPECT_EQ(saved.start()["NotifyMeGeneral"].asBool(), on);
+        EXPECT_EQ(Json::parse(readFile(folder / "reminders.json").value())->size(), on ? 3u : 0u);
+    }
 }
 
 TEST_F(Pages, TheProfileChangesOnlyOnConfirmAndTakesTenCharacters) {
@@ -83,6 +91,48 @@ TEST_F(Pages, TheProfileChangesOnlyOnConfirmAndTakesTenCharacters) {
     const Json profile = saved.start();
     EXPECT_EQ(profile["name"].asString(), "Alexander ");
     EXPECT_EQ(profile["avtar"].asInt(), 6);
+}
+
+TEST_F(Pages, ALongNameFullOfTagsShowsAsPlainTextCutToFit) {
+    const std::string start = "<b>Coins", name = start + std::string(300, 'W') + "\n<size=900>";
+    reachVillage(game);
+    const auto expectCutName = [&](const char* where, const std::string& wordsAfter = {}) {
+        game.wait(1.5s);
+        const auto texts = Interface::visibleTexts();
+        const auto shown =
+            std::ranges::find_if(texts, [&](const Text* text) { return text->plainText().starts_with(start); });
+        ASSERT_NE(shown, texts.end()) << where;
+        const Text& text = **shown;
+        EXPECT_LE(text.contentSize().x, text.object().size().x + 1) << where;
+        EXPECT_LE(text.contentSize().y, text.object().size().y + 1) << where;
+        EXPECT_TRUE(wordsAfter.empty() || (game.shows(wordsAfter) && !text.isCut())) << where;
+    };
+
+    InGameNotifcationmanager::Instance().addNotification(
+        {.notifcationType = NOTIFICATION_TYPE::NOTIFICATION_RAIDED_USER,
+         .userId = "7",
+         .userName = name,
+         .coinsStolen = "250"});
+    expectCutName("banner", "raided your Village and stole 250");
+    game.wait(1s);
+    openFromMenu("Attack Logs");
+    expectCutName("log", "stole 250");
+    game.back();
+
+    PlayerProfile::friends.push_back({1, "1", name, "", {}});
+    openFromMenu("Gifts");
+    expectCutName("gifts");
+    game.back();
+
+    const Json answer = Json::object({{"Result", "OK"}, {"mine", entry(1).set("name", name)}});
+    proxy.fail(ServicePaths::Leaderboard, Fault::garble(answer.dump()));
+    openFromMenu("Leaderboards");
+    expectCutName("leaderboard");
+    game.back();
+
+    player().setName(name);
+    UIHandler::Instance().setMainMenuData();
+    expectCutName("HUD");
 }
 
 TEST_F(Pages, EveryPageFitsItsTextsInEveryLanguageAndClosesOnTheBackKey) {

@@ -58,7 +58,7 @@ TEST_F(PushMessages, OnlyReportsAboutTheVillagesOnScreenBecomeBanners) {
         handler.OnMessageReceived(message);
         ASSERT_EQ(banners().size(), before + kind.has_value());
         if (kind) {
-            EXPECT_TRUE(banners().back().notifcationType == kind && banners().back().userId == "5");
+            EXPECT_TRUE(banners().back().NotifcationType() == kind && banners().back().userId == "5");
         }
     }
 }

@@ -5,8 +5,10 @@
 namespace zephrun {
 namespace {
 
+constexpr const char* English = "English";
+
 platform::Json rows;
-std::string column = "English";
+std::string column = English;
 
 }  // namespace
 
@@ -26,6 +28,13 @@ std::string LocalizationTable::text(std::string_view key) {
     const platform::Json& cell = rows[key][column];
     if (!cell.isString()) throw MissingText("no " + column + " text for the key " + std::string(key));
     return cell.asString();
+}
+
+std::string LocalizationTable::translate(std::string_view english) {
+    for (const auto& [key, row] : rows.members()) {
+        if (row[English].asString() == english && row[column].isString()) return row[column].asString();
+    }
+    return std::string(english);
 }
 
 }  // namespace zephrun

@@ -25,6 +25,8 @@ public:
     static const std::string& language();
     /// The key's text in the current language; throws MissingText when there is none.
     static std::string text(std::string_view key);
+    /// Finds a row by its English text instead; a text that the table lacks stays as it is.
+    static std::string translate(std::string_view english);
 };
 
 }  // namespace zephrun

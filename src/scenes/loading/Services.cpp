@@ -52,7 +52,10 @@ void buildServices() {
     holder.add<Localise>();
     holder.add<CustomAnalytics>();
     holder.add<FacebookManager>();
-    holder.add<AdsManager>().Rewarded_Video_Ad_Unit_Ids = {"video-1", "video-2", "video-3"};
+    auto& ads = holder.add<AdsManager>();
+    ads.Rewarded_Video_Ad_Unit_Id = "video-1";
+    ads.Rewarded_Video_Ad_Unit_Id_1 = "video-2";
+    ads.Rewarded_Video_Ad_Unit_Id_2 = "video-3";
     holder.add<Purchaser>().prodcuts = products();
     holder.add<GooglePlaySericesHandler>().achivements = ladders();
     holder.add<LocalNotificationManager>();

@@ -16,8 +16,8 @@ using Handler = SettingsPopUpHandler;
 constexpr Vec2 SettingSize{408, 76};
 constexpr size_t NameLimit = 10;
 
-/// A card with an icon and a caption, in the settings' grid of two columns; gives the caption.
-Text& settingCard(Object& panel, std::string_view icon, int column, float y, float roomAtRight) {
+/// A card with an icon and a caption, in column 0 or 1 of the settings' grid, or between them; gives the caption.
+Text& settingCard(Object& panel, std::string_view icon, float column, float y, float roomAtRight) {
     Object& card = picture(panel, "ui/card", at({(column - 0.5f) * (SettingSize.x + 16), y}, SettingSize)).object();
     picture(card, icon, at(Anchor::Left, {42, 2}, {50, 50}));
     const float width = SettingSize.x - 80 - roomAtRight;
@@ -27,7 +27,7 @@ Text& settingCard(Object& panel, std::string_view icon, int column, float y, flo
 struct Switch {
     const char* name;
     const char* icon;
-    int column;
+    float column;
     float y;
     Ref<Text> Handler::*caption;
     Ref<Object> Handler::*on, Handler::*off;
@@ -35,15 +35,15 @@ struct Switch {
 };
 
 const Switch Switches[] = {
-    {"Sound", "icon/sound", 0, 168, &Handler::soundText, &Handler::soundOn, &Handler::soundOff,
+    {"Sound", "icon/sound", 0, 206, &Handler::soundText, &Handler::soundOn, &Handler::soundOff,
      &Handler::soundOnOffClicked},
-    {"Music", "icon/music", 1, 168, &Handler::musicText, &Handler::musicOn, &Handler::musicOFF,
+    {"Music", "icon/music", 1, 206, &Handler::musicText, &Handler::musicOn, &Handler::musicOFF,
      &Handler::musicOnOFFClicked},
-    {"Vibration", "icon/vibration", 0, 84, &Handler::vibrationText, &Handler::vibrationOn, &Handler::vibrationOff,
+    {"Vibration", "icon/vibration", 0, 122, &Handler::vibrationText, &Handler::vibrationOn, &Handler::vibrationOff,
      &Handler::vibrationClicked},
-    {"Raid notices", "icon/raid", 0, -50, &Handler::attackText, &Handler::AttackNotinOn, &Handler::AttackNotinOFF,
+    {"Raid notices", "icon/raid", 0, -12, &Handler::attackText, &Handler::AttackNotinOn, &Handler::AttackNotinOFF,
      &Handler::AttackNotinOnOFFClicked},
-    {"General notices", "icon/bell", 1, -50, &Handler::GeneralText, &Handler::GeneralNotinOn, &Handler::GeneralNotinOFF,
+    {"General notices", "icon/bell", 1, -12, &Handler::GeneralText, &Handler::GeneralNotinOn, &Handler::GeneralNotinOFF,
      &Handler::GeneralNotinOnOFFClicked},
 };
 
@@ -63,31 +63,29 @@ Text& cardButton(Text& caption, std::string name, ButtonColor color, std::functi
 }
 
 void buildSettingsPage(const MapScene& scene) {
-    auto& settings = panelPage<Handler>(scene, PAGE::SettingsPopup, {910, 540});
+    auto& settings = panelPage<Handler>(scene, PAGE::SettingsPopup, {910, 616});
     Object& panel = *settings.child;
     settings.TitleText = ribbonTitle(panel);
     for (const Switch& row : Switches) addSwitch(settings, row);
-    settings.notificationText = bodyText(panel, at({0, 12}, {600, 36}), 26);
+    settings.notificationText = bodyText(panel, at({0, 50}, {600, 36}), 26);
     settings.notificationText->color = Theme::FaintInk;
-    settings.LanguageText = settingCard(panel, "icon/language", 1, 84, 182);
+    settings.LanguageText = settingCard(panel, "icon/language", 1, 122, 182);
     settings.SelectedLanguageText =
         cardButton(*settings.LanguageText, "Language", Blue, calling(settings, &Handler::LanguageClicked));
     settings.SelectedLanguageText->setText("English");
-    settings.likeUsMsgText = settingCard(panel, "icon/like", 0, -176, 182);
+    settings.likeUsMsgText = settingCard(panel, "icon/like", 0.5f, -130, 182);
     settings.likeText = cardButton(*settings.likeUsMsgText, "Like", Green, calling(settings, &Handler::LikeUsClicked));
 
-    const auto link = [&](std::string name, std::string_view icon, void (Handler::*click)()) -> Text& {
-        Text& caption = settingCard(panel, icon, 1, -176, 60);
+    const auto link = [&](std::string name, std::string_view icon, float column, void (Handler::*click)()) -> Text& {
+        Text& caption = settingCard(panel, icon, column, -214, 60);
         Object& card = *caption.object().parent();
         card.name = std::move(name);
         card.add<Button>(calling(settings, click));
         picture(card, "icon/next", at(Anchor::Right, {-34, 2}, {32, 32}));
         return caption;
     };
-    settings.privacyText = link("Privacy", "icon/privacy", &Handler::PolicyClicked);
-    // The tutorial cannot be played twice, so its entry stays out of sight.
-    settings.tutorialText = link("Tutorial", "icon/tutorial", &Handler::TurorialClicked);
-    settings.tutorialText->object().parent()->setActive(false);
+    settings.privacyText = link("Privacy", "icon/privacy", 1, &Handler::PolicyClicked);
+    settings.tutorialText = link("Tutorial", "icon/tutorial", 0, &Handler::TurorialClicked);
     settings.selector = languagePanel(settings.object()).object();
 }
 

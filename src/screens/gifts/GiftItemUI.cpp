@@ -18,9 +18,17 @@ void GiftItemUI::setData(const FB_FREIND& player) {
     setButtonBg();
 }
 
-bool GiftItemUI::canSend() const {
-    return kind().waitingIds(&friend_.fbId).size() == 0 && !kind().waitOf(friend_.userID) &&
-           kind().sentToday() < PlayerProfile::maxGift;
+bool GiftItemUI::canSend(GiftKind gifts) const {
+    return gifts.waitingIds(&friend_.fbId).size() == 0 && !gifts.waitOf(friend_.userID) &&
+           gifts.sentToday() < PlayerProfile::maxGift;
+}
+
+bool GiftItemUI::canSendEnergy() const {
+    return canSend({GiftsSentData::Gift_Energies});
+}
+
+bool GiftItemUI::canSendCoins() const {
+    return canSend({GiftsSentData::Gift_Coins});
 }
 
 void GiftItemUI::setButtonBg() {
@@ -32,7 +40,7 @@ void GiftItemUI::setButtonBg() {
     msg->setText(collects ? line(StringConstants::Sent_you, waiting)
                           : kind().waitOf(friend_.userID).value_or(line(StringConstants::Send, 1)));
 
-    isActionEnabled = collects || canSend();
+    isActionEnabled = collects || canSend(kind());
     buttonBg->sprite = collects ? collectBg : sendBg;
     buttonBg->grey = buttonText->grey = !isActionEnabled;
     buttonText->setText(collects ? StringConstants::Collect : StringConstants::Send);
@@ -46,7 +54,7 @@ void GiftItemUI::buttonAction() {
     if (Json waiting = kind().waitingIds(&friend_.fbId); waiting.size() > 0) {
         HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::CONSUME_GIFTS, {}, {},
                                                       collecting(std::move(waiting)));
-    } else if (canSend()) {
+    } else if (canSend(kind())) {
         // Asked again, as a gift from another row may have reached the daily limit since this one was refreshed.
         sendGift();
     }

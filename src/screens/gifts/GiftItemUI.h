@@ -21,11 +21,13 @@ public:
     /// Whether the button acts, as the last refresh decided.
     bool ActiveEnabled() const { return isActionEnabled; }
     /// Nothing waits from this friend, and neither limit stands in the way.
-    bool canSend() const;
+    bool canSendEnergy() const;
+    bool canSendCoins() const;
     void buttonAction();
 
 private:
     GiftKind kind() const { return {giftId}; }
+    bool canSend(GiftKind gifts) const;
     void sendGift();
 
     FB_FREIND friend_;

@@ -43,7 +43,8 @@ void GiftTab::updateUI() {
 
 void GiftTab::sendAll() {
     for (size_t i = 0; i < bound_; ++i) {
-        if (giftItems[i]->ActiveEnabled() && giftItems[i]->canSend()) giftItems[i]->buttonAction();
+        GiftItemUI& row = *giftItems[i];
+        if (row.ActiveEnabled() && (kind.isEnergy() ? row.canSendEnergy() : row.canSendCoins())) row.buttonAction();
     }
 }
 

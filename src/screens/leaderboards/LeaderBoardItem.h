@@ -17,8 +17,6 @@ public:
 
     void setData(bool isMe, const LeaderBoardItemData& entry);
     void buyPressed();
-
-private:
 };
 
 }  // namespace zephrun

@@ -31,7 +31,7 @@ int64_t readCount(const std::string& text) {
 }
 
 int64_t coinsLost(const NOTIFICATIN_DATA& report) {
-    return report.isRaid() ? readCount(report.coinsStolen) : 0;
+    return report.isRaid() ? readCount(report.CoinsStolen()) : 0;
 }
 
 std::string deed(const NOTIFICATIN_DATA& report) {
@@ -44,13 +44,13 @@ std::string deed(const NOTIFICATIN_DATA& report) {
 void IngameNotificationUI::setData(const NOTIFICATIN_DATA& report) {
     data = report;
     text->setText("");
-    textToSet = Util::makeColorText(shownName(data.userId, data.userName), "red") + " " + deed(data);
+    textToSet = Util::makeColorText(shownName(data.UserId(), data.UserName()), "red") + " " + deed(data);
     if (data.isRaid()) {
-        const std::string coins = Util::makeColorText(Text::literal(data.coinsStolen), "yellow");
+        const std::string coins = Util::makeColorText(Text::literal(data.CoinsStolen()), "yellow");
         textToSet += fmt::format(" {} {} {}", Texts::and_stole, coins, Texts::Coins);
     }
     text->gradient = data.isRaid() ? raidGredient : attackGredient;
-    showUserPicture(*profileImage, readCount(data.userId), data.avtarId, data.picUrl);
+    showUserPicture(*profileImage, readCount(data.UserId()), data.avtarId, data.PicUrl());
 }
 
 Routine IngameNotificationUI::display() {
@@ -74,7 +74,8 @@ Routine IngameNotificationUI::display() {
 void IngameNotificationUI::applyToOpponent() const {
     if (UIHandler::IsGettingNewOpp) return;
     try {
-        OppProfileData::getInstace().setNotificationData(Zip::DecompressStringBZIP(data.profileJson), coinsLost(data));
+        OppProfileData::getInstace().setNotificationData(Zip::DecompressStringBZIP(data.ProfileJson()),
+                                                         coinsLost(data));
     } catch (const std::exception& error) {
         Log::warning("setNotificationDataOfOppr {}", error.what());
     }
@@ -82,15 +83,15 @@ void IngameNotificationUI::applyToOpponent() const {
 
 void IngameNotificationUI::applyToPlayer() const {
     try {
-        PlayerProfile::getInstace().setNotificationData(Zip::DecompressStringBZIP(data.profileJson), coinsLost(data));
+        PlayerProfile::getInstace().setNotificationData(Zip::DecompressStringBZIP(data.ProfileJson()), coinsLost(data));
         DefenceManager::Instance().setNotificationDataOfUser(Zip::DecompressStringBZIP(data.defenceData));
     } catch (const std::exception& error) {
         Log::warning("setNotificationDataOfUser {}", error.what());
     }
     // Without the attacker's id there is nobody to take revenge on.
-    if (const int64_t attacker = readCount(data.userId)) {
-        PlayerProfile::addRevengeLog({attacker, data.userName, data.picUrl,
-                                      Util::getCurrencyString(readCount(data.coinsStolen)), data.isRaid(),
+    if (const int64_t attacker = readCount(data.UserId())) {
+        PlayerProfile::addRevengeLog({attacker, data.UserName(), data.PicUrl(),
+                                      Util::getCurrencyString(readCount(data.CoinsStolen())), data.isRaid(),
                                       Util::getCurrentMillis(), data.avtarId, true});
     }
     UIHandler::Instance().setTopDownMenuCount();

@@ -19,6 +19,13 @@ struct NOTIFICATIN_DATA {
     std::string defenceData;
     AVTAR_ID avtarId{};
 
+    NOTIFICATION_TYPE NotifcationType() const { return notifcationType; }
+    const std::string& UserId() const { return userId; }
+    const std::string& UserName() const { return userName; }
+    const std::string& ProfileJson() const { return profileJson; }
+    const std::string& CoinsStolen() const { return coinsStolen; }
+    const std::string& PicUrl() const { return picUrl; }
+
     bool isRaid() const {
         return notifcationType == NOTIFICATION_TYPE::NOTIFICATION_RAIDED_OPP ||
                notifcationType == NOTIFICATION_TYPE::NOTIFICATION_RAIDED_USER;

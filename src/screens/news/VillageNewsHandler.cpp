@@ -9,7 +9,7 @@ namespace zephrun {
 
 void VillageNewsHandler::onShow() {
     PlayerProfile::visitedRevengeLogs = true;
-    Preferences::setInt("visitedRevengeLogs", static_cast<int>(PlayerProfile::revengeLogs.size()));
+    Preferences::setInt(PlayerProfile::VisitedRevengeLogsKey, static_cast<int>(PlayerProfile::revengeLogs.size()));
     Preferences::save();
     setData();
 }

@@ -28,6 +28,14 @@ bool isOn(const char* key) {
 void flip(const char* key) {
     Preferences::setInt(key, isOn(key) ? 0 : 1);
     Preferences::save();
+    // Before the tap, which must sound, or not, under the new setting.
+    SoundManager::Instance().ResotreSoundSettings();
+    SoundManager::Play(SOUND::SOUND_TAP);
+}
+
+void showSwitch(const char* key, Object& on, Object& off) {
+    on.setActive(isOn(key));
+    off.setActive(!isOn(key));
 }
 
 }  // namespace
@@ -39,7 +47,11 @@ bool SettingsPopUpHandler::isVibrationOn() {
 void SettingsPopUpHandler::onShow() {
     LocalizationChanged.add(*this, [this] { setText(); });
     setText();
-    showSwitches();
+    toggleSound();
+    toggleMusic();
+    togglevibration();
+    toggleAttackNotification();
+    toggleGeneralNotification();
 }
 
 void SettingsPopUpHandler::onHide() {
@@ -67,46 +79,53 @@ void SettingsPopUpHandler::setText() {
     if (language < languageNames.size()) SelectedLanguageText->setText(*languageNames[language]);
 }
 
-void SettingsPopUpHandler::showSwitches() {
-    const auto show = [](const char* key, Object& on, Object& off) {
-        on.setActive(isOn(key));
-        off.setActive(!isOn(key));
-    };
-    show(SoundKey, *soundOn, *soundOff);
-    show(MusicKey, *musicOn, *musicOFF);
-    show(VibrationKey, *vibrationOn, *vibrationOff);
-    show(AttackNoticesKey, *AttackNotinOn, *AttackNotinOFF);
-    show(GeneralNoticesKey, *GeneralNotinOn, *GeneralNotinOFF);
+void SettingsPopUpHandler::toggleSound() {
+    showSwitch(SoundKey, *soundOn, *soundOff);
+}
+
+void SettingsPopUpHandler::toggleMusic() {
+    showSwitch(MusicKey, *musicOn, *musicOFF);
+}
+
+void SettingsPopUpHandler::togglevibration() {
+    showSwitch(VibrationKey, *vibrationOn, *vibrationOff);
+}
+
+void SettingsPopUpHandler::toggleAttackNotification() {
+    showSwitch(AttackNoticesKey, *AttackNotinOn, *AttackNotinOFF);
     PlayerProfile::getInstace().setNotifyMe(isOn(AttackNoticesKey));
 }
 
-void SettingsPopUpHandler::toggle(const char* key) {
-    flip(key);
-    // Before the tap, which must sound, or not, under the new setting.
-    SoundManager::Instance().ResotreSoundSettings();
-    showSwitches();
-    SoundManager::Play(SOUND::SOUND_TAP);
+void SettingsPopUpHandler::toggleGeneralNotification() {
+    showSwitch(GeneralNoticesKey, *GeneralNotinOn, *GeneralNotinOFF);
 }
 
 void SettingsPopUpHandler::soundOnOffClicked() {
-    toggle(SoundKey);
+    flip(SoundKey);
+    toggleSound();
 }
 
 void SettingsPopUpHandler::musicOnOFFClicked() {
-    toggle(MusicKey);
+    flip(MusicKey);
+    toggleMusic();
 }
 
 void SettingsPopUpHandler::vibrationClicked() {
-    toggle(VibrationKey);
+    flip(VibrationKey);
+    togglevibration();
 }
 
 void SettingsPopUpHandler::AttackNotinOnOFFClicked() {
-    toggle(AttackNoticesKey);
+    flip(AttackNoticesKey);
+    toggleAttackNotification();
     HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::UPDATE_NotifyMe);
 }
 
 void SettingsPopUpHandler::GeneralNotinOnOFFClicked() {
-    toggle(GeneralNoticesKey);
+    flip(GeneralNoticesKey);
+    toggleGeneralNotification();
+    // The reminders look at the stored switch only while the profile's is on.
+    PlayerProfile::getInstace().setNotifyMeGeneral(isOn(GeneralNoticesKey));
     LocalNotificationManager::setLocalNotificationData();
     HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::UPDATE_NotifyMe);
 }

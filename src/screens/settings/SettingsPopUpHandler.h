@@ -35,9 +35,12 @@ protected:
 
 private:
     void setText();
-    void showSwitches();
-    /// Flips the switch that is stored under the key.
-    void toggle(const char* key);
+    /// Each shows its switch as it is stored.
+    void toggleSound();
+    void toggleMusic();
+    void togglevibration();
+    void toggleAttackNotification();
+    void toggleGeneralNotification();
 };
 
 }  // namespace zephrun

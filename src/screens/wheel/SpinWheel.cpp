@@ -90,6 +90,10 @@ Routine SpinWheel::SpinTheWheel(Seconds time, float target) {
 
     rewardTex->setText(describe(prize[itemNumber]));
     rewardUi->setActive(true);
+    co_await scale();
+}
+
+Routine SpinWheel::scale() {
     co_await popInMessage(rewardUi);
     rewardUiComplete();
 }

@@ -29,6 +29,8 @@ private:
     /// Draws the defence prizes and labels the wedges.
     void reset();
     Routine SpinTheWheel(Seconds time, float target);
+    /// Pops the prize box in.
+    Routine scale();
     void rewardUiComplete();
     void spinComplete();
 

@@ -12,6 +12,8 @@ inline constexpr size_t MaxEventFileBytes = 256 << 10;
 /// Writes "analytics-sdk.jsonl".
 class LocalAnalytics : public Analytics {
 public:
+    /// Files send no notifications.
+    void setMessagingListener(std::unique_ptr<MessagingListener>) override {}
     void start(const std::string&) override { started_ = true; }
     void setUserProperty(const std::string& name, const std::string& value) override { user_.set(name, value); }
     void logEvent(const std::string& name, const platform::Json& parameters) override;

@@ -4,6 +4,7 @@
 #include "sdk/local/Background.h"
 #include "sdk/local/Outage.h"
 #include "sdk/local/Toast.h"
+#include "sdk/local/Translation.h"
 
 namespace zephrun::sdk {
 
@@ -32,7 +33,8 @@ bool LocalNotifications::arePermitted() const {
 }
 
 void LocalNotifications::openSettings() {
-    showToast("icon/bell", "Reminders are off", "Take \"notifications\" out of outages.json in the data folder.");
+    showToast("icon/bell", translated("Reminders are off"),
+              translated("Take \"notifications\" out of outages.json in the data folder."));
 }
 
 void LocalNotifications::schedule(int id, std::chrono::seconds delay, const std::string& title,

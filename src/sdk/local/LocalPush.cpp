@@ -8,6 +8,7 @@
 #include "protocol/ReplyKeys.h"
 #include "protocol/ServicePaths.h"
 #include "sdk/Settings.h"
+#include "sdk/local/Background.h"
 
 namespace zephrun::sdk {
 
@@ -52,17 +53,8 @@ Json replyOf(const Transfer& transfer) {
 
 }  // namespace
 
-Component& LocalPush::runner() {
-    if (!runner_) {
-        Object& holder = Object::create("Push service");
-        holder.keepAcrossScenes();
-        runner_ = holder.add<Component>();
-    }
-    return *runner_;
-}
-
 void LocalPush::checkDependencies(std::function<void(Status)> done) {
-    runner().startRoutine(fetchToken(std::move(done)));
+    runInBackground(fetchToken(std::move(done)));
 }
 
 Routine LocalPush::fetchToken(std::function<void(Status)> done) {
@@ -83,7 +75,7 @@ Routine LocalPush::fetchToken(std::function<void(Status)> done) {
 void LocalPush::setHandlers(Handlers handlers) {
     listening_.stop();
     handlers_ = std::move(handlers);
-    if (handlers_.onToken) listening_ = runner().startRoutine(listen());
+    if (handlers_.onToken) listening_ = runInBackground(listen());
 }
 
 Routine LocalPush::listen() {

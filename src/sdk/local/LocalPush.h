@@ -20,7 +20,6 @@ public:
     void requestPermission() override {}
 
 private:
-    platform::Component& runner();
     platform::Routine fetchToken(std::function<void(Status)> done);
     platform::Routine listen();
     void deliver(const platform::Json& messages);
@@ -29,7 +28,7 @@ private:
     std::string token_;
     /// The highest message id that was delivered.
     int64_t handled_ = 0;
-    platform::Ref<platform::Component> runner_;
+
     platform::RoutineHandle listening_;
 };
 

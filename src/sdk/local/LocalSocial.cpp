@@ -14,6 +14,7 @@
 #include "sdk/local/Background.h"
 #include "sdk/local/Sheet.h"
 #include "sdk/local/Toast.h"
+#include "sdk/local/Translation.h"
 
 namespace zephrun::sdk {
 
@@ -50,20 +51,20 @@ public:
 
     void submit() {
         if (asking_.running()) return;
-        say("Signing in...", Sheet::FaintInk);
+        say(translated("Signing in..."), Sheet::FaintInk);
         const Json body = Json::object({{"name", name_->text()}, {"passphrase", passphrase_->text()}});
         asking_ = startRoutine(ask(accountRequest(ServicePaths::SignIn, body), [this](const Json& reply) {
             if (accept(reply)) return;
             const std::string reason = reply[ReplyKeys::Error].asString();
-            say(reason.empty() ? "The server cannot be reached." : Text::literal(reason), Theme::Bad);
+            say(Text::literal(translated(reason.empty() ? "The server cannot be reached." : reason)), Theme::Bad);
         }));
     }
 
 protected:
     void onCreate() override {
-        name_ = inputField(object(), "Name", at({0, 74}, {460, 60}), "Name");
+        name_ = inputField(object(), "Name", at({0, 74}, {460, 60}), translated("Name"));
         name_->characterLimit = LongestName;
-        passphrase_ = inputField(object(), "Passphrase", at({0, 2}, {460, 60}), "Passphrase");
+        passphrase_ = inputField(object(), "Passphrase", at({0, 2}, {460, 60}), translated("Passphrase"));
         passphrase_->characterLimit = LongestPassphrase;
         passphrase_->secret = true;
         name_->next = passphrase_;
@@ -71,7 +72,7 @@ protected:
         name_->onSubmit = [this] { passphrase_->focus(); };
         passphrase_->onSubmit = [this] { submit(); };
         status_ = sheetText(object(), at({0, -76}, {500, 64}), 21, {});
-        say("A new name makes a new account.\nEveryone on this server is your friend.", Sheet::FaintInk);
+        say(translated("A new name makes a new account.\nEveryone on this server is your friend."), Sheet::FaintInk);
         name_->focus();
     }
 
@@ -93,14 +94,15 @@ void offerToCopy(const std::string& title, const std::string& words, const std::
         if (done) done(copied);
     };
     Sheet& sheet = Sheet::open("Share", [finish](Sheet& self) { finish(self, false); });
-    Object& card = sheet.card({700, 470}, title, "Nothing is published from here: copy it and paste it where you like.");
+    Object& card = sheet.card({700, 470}, title,
+                              translated("Nothing is published from here: copy it and paste it where you like."));
     Object& page = sheetBox(card, at({0, -4}, {620, 230}));
     sheetText(page, at(Anchor::Top, {0, -42}, {570, 60}), 26, Text::literal(words));
     sheetText(page, at(Anchor::Bottom, {0, 82}, {570, 136}), 19, Text::literal(text)).color = Sheet::FaintInk;
     sheetButton(card, "Cancel", Blue, -1, [&sheet, finish] { finish(sheet, false); });
     sheetButton(card, "Copy", Green, 1, [&sheet, finish, all = words + "\n" + text] {
         Device::setClipboard(all);
-        showToast("icon/tick", "Copied", "The message is on your clipboard.");
+        showToast("icon/tick", translated("Copied"), translated("The message is on your clipboard."));
         finish(sheet, true);
     });
 }
@@ -119,7 +121,8 @@ void LocalSocial::signIn(const std::vector<std::string>&, LoginHandler done) {
         done({});
     };
     Sheet& sheet = Sheet::open("Sign-in", cancel);
-    Object& card = sheet.card({620, 460}, "Sign in", "A local account on this game's server, not a real social network.");
+    Object& card = sheet.card({620, 460}, translated("Sign in"),
+                              translated("A local account on this game's server, not a real social network."));
     auto& form = card.add<SignInForm>();
     form.accept = [this, &sheet, done](const Json& reply) {
         const Login login = accept(reply);
@@ -152,11 +155,11 @@ void LocalSocial::fetchFirstName(std::function<void(std::optional<std::string>)>
 }
 
 void LocalSocial::post(const Post& post, std::function<void(bool posted)> done) {
-    offerToCopy("Post", post.caption, post.description + " " + post.link, done);
+    offerToCopy(translated("Post"), post.caption, post.description + " " + post.link, done);
 }
 
 void LocalSocial::share(const std::string& subject, const std::string& text) {
-    offerToCopy("Share", subject, text, {});
+    offerToCopy(translated("Share"), subject, text, {});
 }
 
 Social::Login LocalSocial::accept(const Json& reply) {

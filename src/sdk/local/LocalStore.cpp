@@ -4,6 +4,7 @@
 #include "sdk/local/Outage.h"
 #include "sdk/local/Sheet.h"
 #include "sdk/local/Toast.h"
+#include "sdk/local/Translation.h"
 
 namespace zephrun::sdk {
 
@@ -27,12 +28,13 @@ void LocalStore::buy(const std::string& id) {
         listener_.purchaseFailed(id, "cancelled");
     };
     Sheet& sheet = Sheet::open("Store", cancel);
-    Object& card = sheet.card({580, 390}, "Test purchase", "This store is local to your computer. No money moves.");
+    Object& card = sheet.card({580, 390}, translated("Test purchase"),
+                              translated("This store is local to your computer. No money moves."));
     Object& item = sheetBox(card, at({0, -4}, {500, 140}));
     picture(item, pack->icon, at(Anchor::Left, {80, 0}, {112, 112}));
-    sheetText(item, at({70, 22}, {320, 40}), 30, pack->title, Anchor::Left);
-    sheetText(item, at({70, -22}, {320, 32}), 24, pack->priceText() + " (not charged)", Anchor::Left).color =
-        Sheet::FaintInk;
+    sheetText(item, at({70, 22}, {320, 40}), 30, translated(pack->title), Anchor::Left);
+    sheetText(item, at({70, -22}, {320, 32}), 24, translated("{} (not charged)", pack->priceText()), Anchor::Left)
+        .color = Sheet::FaintInk;
     sheetButton(card, "Cancel", Blue, -1, [&sheet, cancel] { cancel(sheet); });
     sheetButton(card, "Buy", Gold, 1, [this, &sheet, id] {
         sheet.close();
@@ -42,7 +44,7 @@ void LocalStore::buy(const std::string& id) {
 
 void LocalStore::complete(const std::string& id) const {
     if (!hasOutage("store")) return listener_.purchased(id);
-    showToast("icon/warning", "Purchase failed", "The store is out of service.");
+    showToast("icon/warning", translated("Purchase failed"), translated("The store is out of service."));
     listener_.purchaseFailed(id, "the store is out of service");
 }
 

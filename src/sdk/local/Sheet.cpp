@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/motion/Tween.h"
+#include "sdk/local/Translation.h"
 
 namespace zephrun::sdk {
 
@@ -48,8 +49,12 @@ Object& sheetBox(Object& parent, const Place& place, Color color) {
     return face.object();
 }
 
-TextButton sheetButton(Object& card, std::string name, ButtonColor color, int side, std::function<void()> click) {
-    return button(card, std::move(name), color, at(Anchor::Bottom, {side * 120, 60}, {216, 68}), std::move(click));
+TextButton sheetButton(Object& card, const std::string& name, ButtonColor color, int side,
+                       std::function<void()> click) {
+    const TextButton result =
+        button(card, name, color, at(Anchor::Bottom, {side * 120, 60}, {216, 68}), std::move(click));
+    result.text.setText(translated(name));
+    return result;
 }
 
 }  // namespace zephrun::sdk

@@ -30,7 +30,8 @@ private:
 Text& sheetText(Object& parent, const Place& place, float size, std::string text, Vec2 align = Anchor::Center);
 /// A tinted rounded box.
 Object& sheetBox(Object& parent, const Place& place, Color color = Sheet::Well);
-/// A button along the bottom of a card; `side` is -1 for the left of two, 1 for the right, and 0 for the only one.
-TextButton sheetButton(Object& card, std::string name, ButtonColor color, int side, std::function<void()> click);
+/// A button along the bottom of a card, which reads as its name does in the player's language. `side` is -1 for the
+/// left of two, 1 for the right, and 0 for the only one.
+TextButton sheetButton(Object& card, const std::string& name, ButtonColor color, int side, std::function<void()> click);
 
 }  // namespace zephrun::sdk

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sdk/local/Sheet.h"
+#include "sdk/local/Translation.h"
 
 namespace zephrun::sdk {
 
@@ -13,7 +14,6 @@ constexpr float Length = 5;
 constexpr float Afterglow = 0.6f;
 constexpr const char* Loot[] = {"icon/coin",   "icon/village", "icon/star", "icon/coin",         "icon/gift",
                                 "icon/energy", "icon/coin",    "icon/shop", "icon/chest-closed", "icon/star"};
-constexpr const char* Slogans[] = {"Build your village!", "Steer the storm!", "Grab the loot!"};
 
 /// A tornado crosses the screen and whirls up all that lies in its way. It runs on real time, as the game may stand.
 class Film : public Component {
@@ -39,7 +39,7 @@ protected:
         tornado_->setRotation(7 * std::sin(age() * 6));
         tornado_->setScale(0.7f + 0.5f * progress);
         for (size_t i = 0; i < loot_.size(); ++i) whirl(*loot_[i], i, foot);
-        slogan_->setText(Slogans[std::min(static_cast<size_t>(progress * std::size(Slogans)), std::size(Slogans) - 1)]);
+        slogan_->setText(slogans_[std::min(static_cast<size_t>(progress * slogans_.size()), slogans_.size() - 1)]);
 
         ring_->fillAmount = 1 - progress;
         countdown_->setText(progress < 1 ? std::to_string(static_cast<int>(std::ceil(Length - age()))) : "");
@@ -86,10 +86,13 @@ private:
         roundButton(object(), "Close", Red, "icon/close", at(Anchor::TopRight, {-56, -56}, {64, 64}),
                     [this] { close(); });
         Object& note = sheetBox(object(), at(Anchor::Bottom, {0, 36}, {860, 44}), Sheet::Ink.withAlpha(0.85f));
-        sheetText(note, filling(6), 21, "A local video stands in for an advertisement. Close it early and you earn nothing.")
+        sheetText(note, filling(6), 21,
+                  translated("A local video stands in for an advertisement. Close it early and you earn nothing."))
             .color = Colors::White;
     }
 
+    const std::vector<std::string> slogans_{translated("Build your village!"), translated("Steer the storm!"),
+                                            translated("Grab the loot!")};
     double start_ = Time::realNow();
     Ref<Object> tornado_, tick_;
     std::vector<Ref<Object>> loot_;

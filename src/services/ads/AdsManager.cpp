@@ -37,7 +37,10 @@ void AdsManager::onCreate() {
 void AdsManager::onStart() {
     reset();
     sdk::Ads::get().initialise(appId);
-    for (const std::string& unitId : Rewarded_Video_Ad_Unit_Ids) rewardedAds.emplace_back(unitId);
+    for (const std::string& unitId :
+         {Rewarded_Video_Ad_Unit_Id, Rewarded_Video_Ad_Unit_Id_1, Rewarded_Video_Ad_Unit_Id_2}) {
+        rewardedAds.emplace_back(unitId);
+    }
 }
 
 void AdsManager::setConfig(const Json& config) {
@@ -90,7 +93,8 @@ void AdsManager::HandleRewardBasedVideoClosed(ADS_REWARD kind) {
     if (kind == ADS_REWARD::Time && TimerHandler::Existing()) TimerHandler::Instance().callResult();
 }
 
-/// The server's time clears the flag; but when nobody waits for it, nothing else would, and an attack would stand still.
+/// The server's time clears the flag; but when nobody waits for it, nothing else would, and an attack would stand
+/// still.
 Routine AdsManager::endShowing() {
     while (UIHandler::isInPause) co_await nextFrame();
     isAdShowing = false;

@@ -19,7 +19,7 @@ public:
 
     std::string appId, Interestial_ad_Unit_id;
     /// The units, in the order in which they are tried.
-    std::array<std::string, 3> Rewarded_Video_Ad_Unit_Ids;
+    std::string Rewarded_Video_Ad_Unit_Id, Rewarded_Video_Ad_Unit_Id_1, Rewarded_Video_Ad_Unit_Id_2;
 
     /// Takes the block "AdsConstants".
     static void setConfig(const Json& config);

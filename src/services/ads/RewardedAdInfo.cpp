@@ -6,14 +6,20 @@
 namespace zephrun {
 
 void RewardedAdInfo::CreateAndLoadRewardedAd() {
-    using Event = sdk::Ads::Event;
-    rewardedAd = sdk::Ads::get().load(sdk::Ads::Format::RewardedVideo, adUnitId, [this](Event event) {
-        if (event == Event::Loaded) RewardedAdFailedCount = 0;
-        if (event == Event::FailedToLoad) HandleRewardedAdFailedToLoad();
-        if (event == Event::EarnedReward) videoAdCompeted = true;
-        // An offer waits for an outcome, so a video that never showed counts as closed unwatched.
-        if (event == Event::Closed || event == Event::FailedToShow) HandleRewardedAdClosed();
-    });
+    rewardedAd = sdk::Ads::get().load(sdk::Ads::Format::RewardedVideo, adUnitId,
+                                      [this](sdk::Ads::Event event) { handle(event); });
+}
+
+void RewardedAdInfo::handle(sdk::Ads::Event event) {
+    using enum sdk::Ads::Event;
+    switch (event) {
+        case Loaded: return HandleRewardedAdLoaded();
+        case FailedToLoad: return HandleRewardedAdFailedToLoad();
+        case Opening: return;
+        case FailedToShow: return HandleRewardedAdFailedToShow();
+        case EarnedReward: return HandleUserEarnedReward();
+        case Closed: return HandleRewardedAdClosed();
+    }
 }
 
 bool RewardedAdInfo::ShowRewardedAd(std::string_view source, ADS_REWARD kind) {

@@ -20,7 +20,12 @@ public:
     bool ShowRewardedAd(std::string_view source, ADS_REWARD kind);
 
 private:
+    void handle(sdk::Ads::Event event);
+    void HandleRewardedAdLoaded() { RewardedAdFailedCount = 0; }
     void HandleRewardedAdFailedToLoad();
+    /// An offer waits for an outcome, so a video that never showed counts as closed unwatched.
+    void HandleRewardedAdFailedToShow() { HandleRewardedAdClosed(); }
+    void HandleUserEarnedReward() { videoAdCompeted = true; }
     void HandleRewardedAdClosed();
 
     std::string adUnitId;

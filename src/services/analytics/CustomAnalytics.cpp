@@ -34,6 +34,12 @@ constexpr ServicePaths::Path SERVICE_MAP[] = {ServicePaths::CreateAnalyticsProfi
                                               ServicePaths::ReadSession,
                                               ServicePaths::CloseSession};
 
+/// Leaves the SDK's notifications to the SDK; the game's own come through the FCMHandler.
+struct MyMessagingListener : sdk::Analytics::MessagingListener {
+    bool onReceived(const Json&) override { return false; }
+    bool onClicked(const Json&) override { return false; }
+};
+
 bool isProfileRequest(ANALYTICS_STATE state) {
     return state == CREATE_ANALYTICS_PROFILE || state == UPDATE_OR_GET_ANALYTICS_PROFILE;
 }
@@ -44,6 +50,7 @@ void CustomAnalytics::onCreate() {
     AnalyticsData::getInstance().loadEventValues();
     sdk::Analytics::get().start(Settings::current().analyticsSdkKey);
     sdk::Analytics::get().setUserProperty("registered_user", "True");
+    sdk::Analytics::get().setMessagingListener(std::make_unique<MyMessagingListener>());
     requestList.source = [](Object& holder) -> AnalyticsRequest& { return holder.add<AnalyticsRequest>(); };
     while (requestList.size() < PoolSize) requestList.giveBack(requestList.source.instantiate(&object()));
 }

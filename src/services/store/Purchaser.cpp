@@ -92,11 +92,10 @@ void Purchaser::InitializePurchasing() {
         if (product.isPaid()) ids.push_back(product.purchaseKey);
     }
     const Ref self(this);
-    sdk::Store::get().initialise(
-        ids, {.ready = [self](const auto& listings) { self->OnInitialized(listings); },
-              .unavailable = [](const std::string& reason) { Debug::Log(reason); },
-              .purchased = [self](const std::string& id) { self->acutalConsumePurchase(id); },
-              .purchaseFailed = [](const std::string& id, const std::string& reason) { Debug::Log(id + ": " + reason); }});
+    sdk::Store::get().initialise(ids, {.ready = [self](const auto& listings) { self->OnInitialized(listings); },
+                                       .unavailable = OnInitializeFailed,
+                                       .purchased = [self](const std::string& id) { self->acutalConsumePurchase(id); },
+                                       .purchaseFailed = OnPurchaseFailed});
 }
 
 void Purchaser::OnInitialized(const std::vector<sdk::Store::Listing>& listings) {
@@ -105,6 +104,14 @@ void Purchaser::OnInitialized(const std::vector<sdk::Store::Listing>& listings) 
         const auto product = std::ranges::find(prodcuts, listing.id, &PRODUCT::purchaseKey);
         if (product != prodcuts.end()) product->price = listing.price;
     }
+}
+
+void Purchaser::OnInitializeFailed(const std::string& reason) {
+    Debug::Log(reason);
+}
+
+void Purchaser::OnPurchaseFailed(const std::string& storeId, const std::string& reason) {
+    Debug::Log(storeId + ": " + reason);
 }
 
 const PRODUCT& Purchaser::getProdcut(ShopItemType type) const {

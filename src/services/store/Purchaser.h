@@ -30,6 +30,8 @@ public:
 
 private:
     void OnInitialized(const std::vector<sdk::Store::Listing>& listings);
+    static void OnInitializeFailed(const std::string& reason);
+    static void OnPurchaseFailed(const std::string& storeId, const std::string& reason);
 
     bool storeReady_ = false;
 };
