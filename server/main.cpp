@@ -32,7 +32,8 @@ void serveUntilStopped(const Server::Options& options) {
     if (!platform::writeFile(path, server.clientSettings().dump() + "\n", platform::FileAccess::OwnerOnly)) {
         throw std::runtime_error("cannot write " + path);
     }
-    platform::Log::info("Serving at {}; hand {} to each player.", server.clientSettings()["analyticsUrl"].asString(), path);
+    platform::Log::info("Serving at {}; hand {} to each player.", server.clientSettings()["analyticsUrl"].asString(),
+                        path);
     int received = 0;
     sigwait(&stops, &received);
 }
@@ -49,8 +50,11 @@ int main(int argc, char** argv) try {
     auto* certificate = app.add_option("--cert", options.certificate, "A PEM certificate, needed beyond loopback");
     certificate->needs(app.add_option("--key", options.key, "Its private key")->needs(certificate));
     app.add_option("--assets", options.assetFolder, "The baked assets; by default those beside the program");
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + " (see --help)\n"; });
     CLI11_PARSE(app, argc, argv);
-    if (options.assetFolder.empty()) throw std::runtime_error("the baked assets are missing; build the target 'assets'");
+    if (options.assetFolder.empty())
+        throw std::runtime_error("the baked assets are missing; build the target 'assets'");
 
     allowManyConnections();
     serveUntilStopped(options);

@@ -5,6 +5,7 @@
 #include "platform/data/Compression.h"
 #include "platform/data/Encoding.h"
 #include "platform/data/Numbers.h"
+#include "protocol/PushTypes.h"
 #include "server/api/Call.h"
 #include "server/battle/AttackLog.h"
 #include "server/battle/Offer.h"
@@ -22,10 +23,6 @@ constexpr int HighestBet = 3;
 constexpr size_t FewestTargetKinds = 2;
 constexpr size_t MostTargetKinds = 3;
 
-/// The "type" of an attack's push message.
-constexpr const char* ToWatcher = "0";
-constexpr const char* ToVictim = "1";
-
 struct Report {
     explicit Report(const Field& body)
         : opponent(body[Keys::ATTRIBUTE_OPP_USER_ID].id()),
@@ -34,7 +31,8 @@ struct Report {
           coinsEarned(body[Keys::coinsEarned_Atrribute].amount()),
           placements(Placements::read(body[Keys::profile_Atrribute][Keys::positions_Atrribute])),
           defences(Defences::read(body[Keys::profile_Atrribute][Keys::ATTRIBUTE_defenceData])),
-          own(body.only({Keys::ATTRIBUTE_INGAME_GIFTS_COUNT, Keys::ATTRIBUTE_defenceData, Keys::ATTRIBUTE_AnalyticsData})) {}
+          own(body.only(
+              {Keys::ATTRIBUTE_INGAME_GIFTS_COUNT, Keys::ATTRIBUTE_defenceData, Keys::ATTRIBUTE_AnalyticsData})) {}
 
     /// Damages a Profile or an Offer, and gives the coins that it lost.
     int64_t strike(auto& village) const {
@@ -90,10 +88,14 @@ void pushAttack(Call& call, const Profile& attacker, const Profile& victim, bool
         {Keys::isRaid_Atrribute, isRaid},
         {Keys::Coins_Atrribute, coinsLost},
     });
-    pushTo(call, victim.id, Json(news).set(Keys::ATTRIBUTE_type, ToVictim).set(Keys::ATTRIBUTE_UrXP, victim.level).set(Keys::ATTRIBUTE_USER_ID, attacker.id));
+    pushTo(call, victim.id,
+           Json(news)
+               .set(Keys::ATTRIBUTE_type, PushTypes::AboutPlayer)
+               .set(Keys::ATTRIBUTE_UrXP, victim.level)
+               .set(Keys::ATTRIBUTE_USER_ID, attacker.id));
 
     Json forWatchers = news;
-    forWatchers.set(Keys::ATTRIBUTE_type, ToWatcher).set(Keys::ATTRIBUTE_opponentXP, victim.level);
+    forWatchers.set(Keys::ATTRIBUTE_type, PushTypes::AboutOpponent).set(Keys::ATTRIBUTE_opponentXP, victim.level);
     forWatchers.set(Keys::ATTRIBUTE_USER_ID, victim.id).set(Keys::ATTRIBUTE_OPP_USER_ID, attacker.id);
     for (const UserId watcher : watchersOf(call, victim.id)) {
         if (watcher != attacker.id) pushTo(call, watcher, forWatchers);
@@ -125,7 +127,8 @@ Json getObjective(Call& call) {
     const bool isRaid = chooseRaid(call, offer, session.player.level);
     db.run("REPLACE INTO open_attacks VALUES (?, ?, ?)", session.id, opponent, isRaid);
     const Json reply = Json::object({
-        {Keys::ATTRIBUTE_objective, isRaid ? Json::array({RaidObjective}) : chooseTargets(offer.placements, call.dice())},
+        {Keys::ATTRIBUTE_objective,
+         isRaid ? Json::array({RaidObjective}) : chooseTargets(offer.placements, call.dice())},
         {Keys::positions_Atrribute, offer.placements.json()},
         {Keys::ATTRIBUTE_defenceData, offer.defences.only(Defence::InAction).json()},
     });
@@ -138,7 +141,8 @@ Json reportAttack(Call& call) {
     const Report report(call.body);
     Session session = Session::ofOwner(call);
     Database& db = call.db();
-    if (!db.find("SELECT 1 FROM open_attacks WHERE session = ? AND opponent = ? AND is_raid = ?", session.id, report.opponent, report.isRaid)) {
+    if (!db.find("SELECT 1 FROM open_attacks WHERE session = ? AND opponent = ? AND is_raid = ?", session.id,
+                 report.opponent, report.isRaid)) {
         if (session.repeatOf(call, Session::Receipt::Report)) return {};
         throw ApiError(Status::Conflict, "no such attack is open");
     }

@@ -1,20 +1,16 @@
 #include "server/players/Placements.h"
 
 #include <algorithm>
+#include "protocol/PlacementKeys.h"
 
 namespace zephrun::server {
 
 namespace {
 
+using namespace PlacementKeys;
+
 constexpr size_t MaxPlacements = 100;
 constexpr int LastObjectKind = 22;
-
-constexpr const char* Width = "width";
-constexpr const char* Height = "height";
-constexpr const char* Adjusted = "adjustedByHardWorker";
-constexpr const char* HelperIndex = "helperIndex";
-constexpr const char* IsDamaged = "isDamaged";
-constexpr const char* FlipId = "flipId";
 
 Placement readOne(const Field& item) {
     return {
@@ -31,9 +27,15 @@ Placement readOne(const Field& item) {
 }
 
 Json toJson(const Placement& one) {
-    return Json::object({{Keys::ATTRIBUTE_type, one.type}, {Keys::ATTRIBUTE_col, one.col}, {Keys::ATTRIBUTE_row, one.row},
-                         {Width, one.width}, {Height, one.height}, {Adjusted, one.adjustedByHardWorker},
-                         {HelperIndex, one.helperIndex}, {IsDamaged, one.isDamaged}, {FlipId, one.flipId}});
+    return Json::object({{Keys::ATTRIBUTE_type, one.type},
+                         {Keys::ATTRIBUTE_col, one.col},
+                         {Keys::ATTRIBUTE_row, one.row},
+                         {Width, one.width},
+                         {Height, one.height},
+                         {Adjusted, one.adjustedByHardWorker},
+                         {HelperIndex, one.helperIndex},
+                         {IsDamaged, one.isDamaged},
+                         {FlipId, one.flipId}});
 }
 
 /// By its cell; or by its ordinal, since the owner may have moved it during the attack.

@@ -27,7 +27,8 @@ Profile profileForNewcomer(Call& call, int64_t device, const Field& extra) {
     Database& db = call.db();
     const ProfileUpdate details(extra);
     const auto account = details.provenAccount(call, 0);
-    if (const auto owned = account ? Profile::ofAccount(db, *account) : std::nullopt) return Profile::load(db, *owned).value();
+    if (const auto owned = account ? Profile::ofAccount(db, *account) : std::nullopt)
+        return Profile::load(db, *owned).value();
 
     auto profile = Profile::load(db, db.find("SELECT player FROM devices WHERE id = ?", device).value());
     if (!profile || (account && profile->account)) {
@@ -36,13 +37,6 @@ Profile profileForNewcomer(Call& call, int64_t device, const Field& extra) {
         profile->save(db);
     }
     if (account) profile->linkAccount(db, *account);
-    return *profile;
-}
-
-Profile profileToOpen(Call& call, int64_t device, const Field& extra) {
-    const auto profile = Profile::load(call.db(), call.body[Keys::ATTRIBUTE_USER_ID].id());
-    if (!profile) return profileForNewcomer(call, device, extra);
-    if (!mayOpen(call, device, *profile, extra)) throw ApiError(Status::Forbidden, "not your profile");
     return *profile;
 }
 
@@ -63,7 +57,10 @@ bool isFinished(const Placements& village) {
 Json startGame(Call& call) {
     const Field extra = call.body[Keys::ATTRIBUTE_extraParams];
     const int64_t device = deviceOfToken(call, extra[Keys::ATTRIBUTE_Android_Notification_Id].text());
-    const Profile profile = profileToOpen(call, device, extra);
+    const auto named = Profile::load(call.db(), call.body[Keys::ATTRIBUTE_USER_ID].id());
+    if (named && !mayOpen(call, device, *named, extra))
+        return errorBody(ReplyKeys::CodeProfileNotHeld, "not your profile");
+    const Profile profile = named ? *named : profileForNewcomer(call, device, extra);
     Session::open(call, device, profile.id);
     // This reply holds the outcome of every attack so far; a late report would take its coins again.
     dropMessages(call.db(), device);

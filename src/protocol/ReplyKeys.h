@@ -13,6 +13,8 @@ inline constexpr const char* UserIdFound = "User Id Found";
 
 inline constexpr int CodeAccountHasProfile = 208;
 inline constexpr int CodeNoSuchUser = 209;
+/// At start-up: the profile exists, but neither this device nor the account that it shows holds it.
+inline constexpr int CodeProfileNotHeld = 210;
 
 inline constexpr const char* SessionCookie = "PHPSESSID";
 

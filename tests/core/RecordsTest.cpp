@@ -144,12 +144,16 @@ TEST_F(Records, AReportedRaidDamagesTheVillageAndTakesOnlyCoinsThatAreThere) {
     const std::string ruin = Json::array({player.Postions()[0]->getJson().set("isDamaged", true)}).dump();
 
     EXPECT_ANY_THROW(player.setNotificationData("[{", 1000));
+    const int movedTo = ++player.Postions()[0]->row;
     player.setNotificationData(ruin, 5000);
+    EXPECT_EQ(player.Postions()[0]->row, movedTo);
     EXPECT_EQ(player.getCountOfBuildingAvailableToDestroy(), 2);
     player.setNotificationData("", -5000);
     EXPECT_EQ(player.Coins(), 4000);
     player.setNotificationData("", 1500);
     EXPECT_EQ(player.Coins(), 2500);
+    player.SinkCoins(4000, "PlantBuilding");
+    EXPECT_EQ(player.Coins(), 0) << "a building that was chosen before the raid leaves no debt";
 }
 
 TEST_F(Records, CollectedGiftsAreCreditedOnceAndSaved) {

@@ -5,6 +5,7 @@
 #include "core/util/Util.h"
 #include "platform/data/Files.h"
 #include "platform/device/Device.h"
+#include "sdk/local/LocalPush.h"
 #include "services/social/FacebookManager.h"
 #include "support/game/DriverProcess.h"
 #include "support/game/ProxiedGameTest.h"
@@ -36,6 +37,30 @@ TEST(Launch, AGuestReachesTheMapAndComesBackAsTheSamePlayerWithoutTheMenu) {
     game.run("wait 4");
     EXPECT_EQ(game.look()["scene"].asString(), "MapScene");
     EXPECT_EQ(game.look()["userId"].asInt64(), id);
+}
+
+TEST(Launch, ALostTokenLeadsAGuestToANewVillageAndAnAccountToItsOwn) {
+    const TempFolder folder;
+    const int64_t lost = firstLaunchAsGuest(folder);
+    removeFile(folder / sdk::LocalPush::TokenFile);
+
+    DriverProcess guest(folder.path());
+    for (const char* control : {"OK", "Connect", "Name"}) guest.tapWhenReady(control);
+    guest.run("type Ada");
+    guest.tapWhenReady("Passphrase");
+    guest.run("type open sesame");
+    guest.tapWhenReady("Sign in");
+    guest.run("wait 4");
+    EXPECT_EQ(guest.look()["scene"].asString(), "MapScene");
+    const int64_t second = guest.look()["userId"].asInt64();
+    EXPECT_NE(second, lost);
+    guest.quit();
+    removeFile(folder / sdk::LocalPush::TokenFile);
+
+    DriverProcess member(folder.path());
+    member.run("wait 5");
+    EXPECT_EQ(member.look()["scene"].asString(), "MapScene");
+    EXPECT_EQ(member.look()["userId"].asInt64(), second);
 }
 
 TEST(Launch, TheStopScreensAppearAndEndTheGame) {

@@ -12,9 +12,7 @@ namespace {
 
 class Editing : public VillageTest {
 protected:
-    static void rebuildVillage() {
-        LoadAssetBundle::Instance().loadAssetBundle(1, State::State_Go_To_Main_Menu);
-    }
+    static void rebuildVillage() { LoadAssetBundle::Instance().loadAssetBundle(1, State::State_Go_To_Main_Menu); }
 
     static std::string oblongKind() {
         for (const BuildingDetail& kind : LoadAllAssets::Instance().getCurrentBuildings().first(5)) {
@@ -65,7 +63,8 @@ TEST_F(Editing, AFlippedOblongBuildingKeepsItsMirroredCellsAndACancelUndoesMoves
     const auto standsMirroredAtHome = [&] {
         const BuildingController& house = *engine().mapObjects.at(0);
         return house.Node()->Id() == home && house.object().scale().x == -1 &&
-               !isFree({home.row + rows - 1, home.col + cols - 1}) && isFree({home.row + cols - 1, home.col + rows - 1});
+               !isFree({home.row + rows - 1, home.col + cols - 1}) &&
+               isFree({home.row + cols - 1, home.col + rows - 1});
     };
     EXPECT_TRUE(standsMirroredAtHome());
     rebuildVillage();
@@ -179,7 +178,8 @@ TEST_F(Editing, RecordsThatFitNoMapAreLeftOffItAndKept) {
     reachVillage(game);
     PostionList& placements = PlayerProfile::getInstace().Postions();
     placements.push_back(std::make_shared<Postion>(Postion{.type = BuildingType::B2, .col = 5, .row = 2'000'000'000}));
-    placements.push_back(std::make_shared<Postion>(Postion{.type = static_cast<BuildingType>(99), .col = 40, .row = 40}));
+    placements.push_back(
+        std::make_shared<Postion>(Postion{.type = static_cast<BuildingType>(99), .col = 40, .row = 40}));
     Json unknown = defenceRecord(IMMIDIET_BOMBING, {40, 40});
     unknown.set("type", 17);
     const Json defences = Json::array({unknown, defenceRecord(NON_CROSSABBLE_WALLS, {-7, 400})});
@@ -193,11 +193,11 @@ TEST_F(Editing, RecordsThatFitNoMapAreLeftOffItAndKept) {
     EXPECT_EQ(DefenceManager::getJson()["defenceElements"], defences);
 }
 
-TEST_F(Editing, AReportBreaksOnlyTheDefencesThatMatchByPlaceAndId) {
+TEST_F(Editing, AReportBreaksOnlyTheDefencesThatMatchById) {
     const Json wall = defenceRecord(NON_CROSSABBLE_WALLS, {44, 44}), mine = defenceRecord(IMMIDIET_BOMBING, {46, 44});
     reachVillage(game, {.buildings = 0, .defences = Json::array({wall, mine})});
     Json report = Json::array();
-    for (Json entry : {wall, defenceRecord(IMMIDIET_BOMBING, {46, 44}), mine}) {
+    for (Json entry : {defenceRecord(IMMIDIET_BOMBING, {46, 44}), wall}) {
         entry.set("state", DEFENCE_STATE::DEFENCE_USED);
         report.push(entry);
     }

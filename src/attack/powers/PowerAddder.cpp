@@ -6,6 +6,7 @@
 #include "attack/effects/TextAdder.h"
 #include "attack/hud/InGameHudController.h"
 #include "attack/powers/PowerUpGenereator.h"
+#include "backend/requests/LateSave.h"
 #include "core/effects/CoinAdder.h"
 #include "core/engine/GameEngine.h"
 #include "core/mainscreen/UIHandler.h"
@@ -137,6 +138,8 @@ void PowerAddder::addReward(const InGameGiftReward& reward) {
     const auto announce = [&](const std::string& what) {
         TextAdder::Instance().addText(point, TextType::NORMAL_TEXT, true, fmt::format("+{} {}", reward.count, what));
     };
+    // The attack's report has left by now, or will not count this gift.
+    if (!Attack::isPlaying()) LateSave::Instance().owe();
     if (reward.isCoins()) {
         const auto coins = static_cast<double>(reward.count);
         CoinAdder::Instance().addCoin(point, Util::getCoinsCount(coins), EffectType::TYPE_COIN_INGAME, true);

@@ -2,6 +2,7 @@
 #include "backend/requests/HttpRequestHandler.h"
 #include "core/records/PlayerProfile.h"
 #include "protocol/KelpoApiConstants.h"
+#include "protocol/PushTypes.h"
 #include "screens/invites/FacebookLoginIngame.h"
 #include "screens/rewards/RewardPopupHandler.h"
 #include "services/analytics/CustomAnalytics.h"
@@ -19,7 +20,7 @@ void giftSent(const Reply& reply) {
 }
 
 void sendGiftNotice(const Json& receiverId, const Json& giftId) {
-    const Json notice = Json::object({{Keys::ATTRIBUTE_type, GiftNoticeType},
+    const Json notice = Json::object({{Keys::ATTRIBUTE_type, PushTypes::GiftNotice},
                                       {Keys::ATTRIBUTE_USER_ID, receiverId},
                                       {Keys::ATTRIBUTE_giftId, giftId}});
     HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::SEND_NOTIFICATION_FOR_FRIEND_GIFT, {}, {},
@@ -47,7 +48,8 @@ void friendsArrived(const Reply& reply) {
 void accountConnected(const Reply&) {
     PlayerProfile& player = PlayerProfile::getInstace();
     HttpRequestHandler& handler = HttpRequestHandler::Instance();
-    if (player.isPicUrlAvailable()) handler.addHttpRequest(HTTP_STATE::DOWNLOAD_PROFILE_IMAGE, player.shared_from_this());
+    if (player.isPicUrlAvailable())
+        handler.addHttpRequest(HTTP_STATE::DOWNLOAD_PROFILE_IMAGE, player.shared_from_this());
     if (!FacebookManager::isLoggedIn()) return;
     RewardPopupHandler::Instance().setRewards({{REWARD_TYPE::COINS, FacebookLoginIngame::FB_LOGIN_COINS},
                                                {REWARD_TYPE::INGAME_GIFTS, FacebookLoginIngame::FB_LOGIN_GIFTS},

@@ -15,8 +15,8 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/CustomAnalytics.h"
 #include "village/build/BuildMenu.h"
-#include "village/inventory/DefenceManager.h"
 #include "village/grid/Grid.h"
+#include "village/inventory/DefenceManager.h"
 #include "village/levels/LoadAssetBundle.h"
 
 namespace zephrun::Replies {
@@ -51,11 +51,12 @@ void startAttack() {
 }
 
 /// An attack's clock runs on while the game is away, unless a video was the reason.
-void chargeTimeAway() {
+void chargeTimeAway(int64_t millis) {
     const GameEngine* engine = GameEngine::Existing();
-    if (!engine || engine->EngineState() != State::State_Play || !FtueManager::isFtueComplete() || AdsManager::isAdShowing) return;
-    const int64_t away = std::max<int64_t>(0, Util::getCurrentMillis() - UIHandler::pausedMilli);
-    TimerHandler::Instance().addCurrentTime(static_cast<float>(away) / Util::SECONDS_TO_MILLISECEOND);
+    if (!engine || engine->EngineState() != State::State_Play || !FtueManager::isFtueComplete() ||
+        AdsManager::isAdShowing)
+        return;
+    TimerHandler::Instance().addCurrentTime(static_cast<float>(millis) / Util::SECONDS_TO_MILLISECEOND);
 }
 
 }  // namespace
@@ -119,7 +120,6 @@ void buildingsRepaired(const Reply& reply) {
 }
 
 void defencesSaved(const Reply&) {
-
     if (GameEngine::Instance().EngineState() == State::State_menu && GameEngine::wasDefenceInBuyMode) {
         BuildMenu::openTab(BULID_TAB::TAB_DEFENCE);
         UIHandler::Instance().setCountOfBuildMenu();
@@ -137,10 +137,8 @@ void tutorialSaved(const Reply&) {
 
 void timeArrived(const Reply& reply) {
     const bool hasTime = reply.json.has("Time");
-    if (hasTime) {
-        Util::anchorClock(Util::readInteger(reply.json["Time"]));
-        chargeTimeAway();
-    }
+    if (hasTime) Util::anchorClock(Util::readInteger(reply.json["Time"]));
+    chargeTimeAway(hasTime ? std::max<int64_t>(0, Util::getCurrentMillis() - UIHandler::pausedMilli) : 0);
     if (reply.json.has(Keys::ATTRIBUTE_Country)) {
         const std::string country = reply.json[Keys::ATTRIBUTE_Country].asString();
         PlayerProfile::getInstace().setCountry(country);

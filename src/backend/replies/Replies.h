@@ -16,9 +16,6 @@ struct Reply {
 /// What each kind's successful reply sets in motion.
 namespace Replies {
 
-/// The "type" of a push message that announces a gift.
-inline constexpr int GiftNoticeType = 100;
-
 /// False when the reply lacks the profile that it is about; reading it would wipe a record.
 bool isComplete(HTTP_STATE kind, const Json& reply);
 void handle(HTTP_STATE kind, const Reply& reply);

@@ -4,6 +4,7 @@
 #include "attack/result/ResultScreenHandler.h"
 #include "backend/requests/HttpRequestHandler.h"
 #include "core/engine/GameEngine.h"
+#include "core/mainscreen/UIHandler.h"
 #include "core/records/OppProfileData.h"
 #include "core/records/PlayerProfile.h"
 #include "core/text/StringConstants.h"
@@ -107,10 +108,7 @@ const BodyField tutorial = group({value(Keys::ATTRIBUTE_FtueComplete, FtueManage
                                   value(Keys::ATTRIBUTE_FtueIndex, FtueManager::FtueIndex)});
 const BodyField doNotAttack = value(Keys::ATTRIBUTE_doNotAttack, FtueManager::DoNotAttack);
 
-const BodyField stars = value(Keys::ATTRIBUTE_value, [] {
-    constexpr int StarsPerLevel = 25;
-    return (player().CurrentXp() - 1) * StarsPerLevel + GameEngine::Instance().getTotalBuildingCosturctedCount();
-});
+const BodyField stars = value(Keys::ATTRIBUTE_value, UIHandler::starCount);
 
 const BodyField counters = value(Keys::ATTRIBUTE_AnalyticsData, AnalyticsData::getCompressedJson);
 const BodyField lastSavedTime = storedTime(Keys::LastEnergiesRewardedTIme);

@@ -1,6 +1,7 @@
 #include "backend/requests/HttpRequest.h"
 
 #include "backend/requests/HttpRequestHandler.h"
+#include "backend/requests/LateSave.h"
 #include "backend/requests/RequestKind.h"
 #include "platform/net/Http.h"
 #include "protocol/ReplyKeys.h"
@@ -55,6 +56,7 @@ RoutineHandle HttpRequest::send(FAILED_REQUEST_DATA message, bool isRetry) {
     callback = message.callback;
     const RequestKind& kind = *RequestKind::of(state);
     if (kind.isPicture()) return startRoutine(downloadImage(message.url));
+    LateSave::Instance().noteRequest(state);
     if (kind.manner == RequestKind::Blocks) HttpRequestHandler::Instance().enableCanvas(true, isRetry);
     return startRoutine(apiRequest(std::move(message)));
 }

@@ -4,13 +4,16 @@
 #include "backend/requests/HttpRequestHandler.h"
 #include "core/engine/State.h"
 #include "core/mainscreen/UIHandler.h"
+#include "core/records/BotFiles.h"
 #include "core/records/PlayerProfile.h"
+#include "core/startup/SceneLoader.h"
 #include "core/tutorial/FtueManager.h"
 #include "core/util/Util.h"
 #include "platform/data/Log.h"
 #include "protocol/KelpoApiConstants.h"
 #include "protocol/ReplyKeys.h"
 #include "screens/dialogs/PopupView.h"
+#include "services/push/FCMHandler.h"
 #include "village/levels/LoadAssetBundle.h"
 
 namespace zephrun {
@@ -33,8 +36,7 @@ void logError(std::string_view error, HTTP_STATE kind) {
 
 /// The account belongs to another profile: the player chooses which of the two to keep.
 void offerFoundProfile(const Json& reply) {
-    Util::deleteDefaultFiles("opp1");
-    Util::deleteDefaultFiles("opp2");
+    BotFiles::forget();
     KelpoApiConstants::deleteUserID = reply[ReplyKeys::UserIdFound].asString();
     UIHandler::Instance().showPageWhenFree(PAGE::UserPresentPopup);
 }
@@ -64,6 +66,11 @@ void HttpRequest::handleRefusal(const Json& reply, const FAILED_REQUEST_DATA& se
     if (failLeaderboard() || isSilent) return;
 
     const int code = reply[ReplyKeys::Code].asInt();
+    if (state == INIT_API && code == ReplyKeys::CodeProfileNotHeld &&
+        SceneLoader::currentScene() == SceneLoader::SCENE_SplashScene) {
+        return FCMHandler::Instance().startOver();
+    }
+
     const bool userIsGone = (state == GET_REVENGE || state == GET_PROFILE) && code == ReplyKeys::CodeNoSuchUser;
     // Saving the name connects the account too, if that has not worked before.
     const bool accountIsTaken =

@@ -74,7 +74,8 @@ void PlayerProfile::addCoins(double count, const std::string& source) {
 }
 
 void PlayerProfile::SinkCoins(double count, const std::string& source) {
-    coins -= count;
+    // A raid can land between choosing a building and paying for it, and the back end stores no debts.
+    coins = std::max(0.0, coins - count);
     CustomAnalytics::Instance().SinkCoins(count, source);
 }
 

@@ -4,6 +4,7 @@
 #include "core/records/ProfileReading.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/Util.h"
+#include "protocol/PlacementKeys.h"
 
 namespace zephrun {
 
@@ -58,7 +59,10 @@ Json PlayerProfile::repairedPostionsJson(BuildingType type) const {
 
 void PlayerProfile::setNotificationData(std::string_view positionsJson, int64_t coinsLooted) {
     const Json reported = parseReportedPostions(positionsJson);
-    for (size_t i = 0; i < std::min(postions.size(), reported.items().size()); ++i) postions[i]->setJson(reported[i]);
+    // Only the damage: the player may have moved a building since, and an attack repairs none.
+    for (size_t i = 0; i < std::min(postions.size(), reported.items().size()); ++i) {
+        postions[i]->isDamaged |= reported[i][PlacementKeys::IsDamaged].asBool();
+    }
 
     // A report can only take coins, never give them.
     const double lost = std::max(0.0, static_cast<double>(coinsLooted));

@@ -1,12 +1,14 @@
 #include "core/records/Postion.h"
 
 #include "protocol/KelpoApiConstants.h"
+#include "protocol/PlacementKeys.h"
 
 namespace zephrun {
 
 namespace {
 
 using Keys = KelpoApiConstants;
+using namespace PlacementKeys;
 
 /// Anything beyond this is off every map; holding it there keeps walks over a footprint short.
 int readCells(const Json& value) {
@@ -20,25 +22,25 @@ Json Postion::getJson() const {
     return Json::object({{Keys::ATTRIBUTE_type, type},
                          {Keys::ATTRIBUTE_col, col},
                          {Keys::ATTRIBUTE_row, row},
-                         {"width", width},
-                         {"height", height},
-                         {"adjustedByHardWorker", adjustedByHardWorker},
-                         {"helperIndex", helperIndex},
-                         {"isDamaged", isDamaged},
-                         {"flipId", flipId}});
+                         {Width, width},
+                         {Height, height},
+                         {Adjusted, adjustedByHardWorker},
+                         {HelperIndex, helperIndex},
+                         {IsDamaged, isDamaged},
+                         {PlacementKeys::FlipId, flipId}});
 }
 
 void Postion::setJson(const Json& json) {
     type = static_cast<BuildingType>(json[Keys::ATTRIBUTE_type].asInt());
     col = readCells(json[Keys::ATTRIBUTE_col]);
     row = readCells(json[Keys::ATTRIBUTE_row]);
-    width = readCells(json["width"]);
-    height = readCells(json["height"]);
-    adjustedByHardWorker = json["adjustedByHardWorker"].asBool();
-    helperIndex = json["helperIndex"].asInt();
-    isDamaged = json["isDamaged"].asBool();
+    width = readCells(json[Width]);
+    height = readCells(json[Height]);
+    adjustedByHardWorker = json[Adjusted].asBool();
+    helperIndex = json[HelperIndex].asInt();
+    isDamaged = json[IsDamaged].asBool();
     // It becomes the object's horizontal scale.
-    if (json.has("flipId")) flipId = json["flipId"].asInt() < 0 ? -1 : 1;
+    if (json.has(PlacementKeys::FlipId)) flipId = json[PlacementKeys::FlipId].asInt() < 0 ? -1 : 1;
     isDamagedByMe = false;
 }
 

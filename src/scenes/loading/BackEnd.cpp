@@ -1,6 +1,7 @@
 #include "backend/errors/ConnectionErrorPopup.h"
 #include "backend/requests/HttpRequest.h"
 #include "backend/requests/HttpRequestHandler.h"
+#include "backend/requests/LateSave.h"
 #include "core/startup/SceneLoader.h"
 #include "platform/motion/TweenAnimation.h"
 #include "scenes/loading/SplashScene.h"
@@ -38,6 +39,7 @@ void buildRequestHandler() {
     Canvas& canvas = lastingCanvas("Requests", CanvasOrder::Busy);
     canvas.setEnabled(false);
     auto& handler = canvas.object().add<HttpRequestHandler>();
+    canvas.object().add<LateSave>();
     handler.canvas = canvas;
     // Most requests are over within a third of a second, and must not flash.
     handler.whiteImageObject = waitingVeil(canvas.object(), "Waiting", Colors::White.withAlpha(0.22f), 0.33s);

@@ -26,6 +26,13 @@ void PopupView::UserNotPresent() {
     sdk::Dialogs::get().show("User not present!", "This user account has been deleted", {{"OK", "Ok", {}}});
 }
 
+void PopupView::ProfileNotHeld() {
+    sdk::Dialogs::get().show(
+        "Village locked",
+        "This device has lost the key to its village. Connect your account to get it back, or start anew as a guest.",
+        {{"OK", Texts::OK, {}}});
+}
+
 void PopupView::OpenAdsNotAailableInfo() {
     sdk::Dialogs::get().show(Texts::Ads_Title, Texts::Ads_Messege, {{"OK", Texts::OK, {}}});
 }

@@ -11,6 +11,7 @@ public:
     static inline bool isPopupOpened = false;
 
     static void UserNotPresent();
+    static void ProfileNotHeld();
     static void OpenAdsNotAailableInfo();
     static void OpenExitDialogue();
     /// Does nothing once the player has chosen to rate.

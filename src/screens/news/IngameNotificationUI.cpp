@@ -72,7 +72,7 @@ Routine IngameNotificationUI::display() {
 }
 
 void IngameNotificationUI::applyToOpponent() const {
-    if (UIHandler::IsGettingNewOpp) return;
+    if (UIHandler::IsGettingNewOpp || !data.concerns(OppProfileData::getInstace())) return;
     try {
         OppProfileData::getInstace().setNotificationData(Zip::DecompressStringBZIP(data.ProfileJson()),
                                                          coinsLost(data));
@@ -82,6 +82,7 @@ void IngameNotificationUI::applyToOpponent() const {
 }
 
 void IngameNotificationUI::applyToPlayer() const {
+    if (!data.concerns(PlayerProfile::getInstace())) return;
     try {
         PlayerProfile::getInstace().setNotificationData(Zip::DecompressStringBZIP(data.ProfileJson()), coinsLost(data));
         DefenceManager::Instance().setNotificationDataOfUser(Zip::DecompressStringBZIP(data.defenceData));

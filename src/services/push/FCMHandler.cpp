@@ -2,13 +2,19 @@
 
 #include "backend/errors/ConnectionErrorPopup.h"
 #include "backend/requests/HttpRequestHandler.h"
+#include "core/records/BotFiles.h"
 #include "core/records/PlayerProfile.h"
+#include "core/startup/LoadingGame.h"
 #include "platform/data/EnumNames.h"
 #include "platform/data/Log.h"
+#include "platform/storage/Preferences.h"
+#include "screens/dialogs/PopupView.h"
+#include "services/social/FacebookManager.h"
 
 namespace zephrun {
 
 void FCMHandler::CustomStart() {
+    if (std::exchange(isStartingOver, false)) return startGame();
     // A second registration would deliver every raid twice.
     if (isRegistered || std::exchange(isChecking, true)) return;
     sdk::Push::get().checkDependencies([self = Ref(*this)](sdk::Push::Status status) {
@@ -47,6 +53,18 @@ void FCMHandler::OnTokenReceived(const std::string& token) {
 void FCMHandler::startGame() {
     PlayerProfile::getInstace().setUserId(PlayerProfile::storedUserId());
     HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::INIT_API);
+}
+
+void FCMHandler::startOver() {
+    Log::warning("This device no longer holds the profile {}", PlayerProfile::storedUserId());
+    Preferences::remove(PlayerProfile::ProfileIdKey);
+    Preferences::save();
+    // A game that names no profile shows its account, and is given that one's.
+    if (FacebookManager::isLoggedIn()) return startGame();
+    BotFiles::forget();
+    isStartingOver = true;
+    LoadingGame::Instance().firstCheck();
+    PopupView::ProfileNotHeld();
 }
 
 }  // namespace zephrun

@@ -27,6 +27,8 @@ public:
     void OnDynamicLink(const std::string& url);
     /// Sends the start-up request.
     void startGame();
+    /// The back end opens the stored profile no longer for this device, whose token was lost: back to the first login.
+    void startOver();
 
     /// The player as an inviter, compressed for a link.
     static std::string invitePayload();
@@ -46,6 +48,7 @@ private:
     sdk::Push::Status dependencyStatus = sdk::Push::Status::Unreachable;
     bool isChecking = false;
     bool isRegistered = false;
+    bool isStartingOver = false;
 };
 
 }  // namespace zephrun

@@ -1,7 +1,7 @@
 #include <strings.h>
 
-#include "backend/replies/Replies.h"
 #include "backend/requests/HttpRequestHandler.h"
+#include "backend/requests/LateSave.h"
 #include "core/records/OppProfileData.h"
 #include "core/records/PlayerProfile.h"
 #include "core/startup/SceneLoader.h"
@@ -9,6 +9,7 @@
 #include "platform/data/Numbers.h"
 #include "platform/storage/Preferences.h"
 #include "protocol/KelpoApiConstants.h"
+#include "protocol/PushTypes.h"
 #include "screens/news/InGameNotifcationmanager.h"
 #include "services/push/FCMHandler.h"
 
@@ -19,10 +20,7 @@ namespace {
 using Keys = KelpoApiConstants;
 using Message = sdk::Push::Message;
 using enum NOTIFICATION_TYPE;
-
-/// The "type" of an attack report says whose village it is about.
-constexpr int AboutOpponent = 0;
-constexpr int AboutPlayer = 1;
+using namespace PushTypes;
 
 std::string text(const Message& data, std::string_view key, const char* absent = "") {
     const auto entry = data.find(key);
@@ -34,7 +32,8 @@ int64_t number(const Message& data, std::string_view key) {
     return parseNumber(text(data, key, "-1")).value_or(0);
 }
 
-void showBanner(const Message& data, const char* attackerKey, NOTIFICATION_TYPE attack, NOTIFICATION_TYPE raid) {
+void showBanner(const Message& data, NOTIFICATIN_DATA::Village village, const char* attackerKey,
+                NOTIFICATION_TYPE attack, NOTIFICATION_TYPE raid) {
     const bool isRaid = strcasecmp(text(data, Keys::isRaid_Atrribute).c_str(), "true") == 0;
     InGameNotifcationmanager::Instance().addNotification(
         {.notifcationType = isRaid ? raid : attack,
@@ -44,13 +43,16 @@ void showBanner(const Message& data, const char* attackerKey, NOTIFICATION_TYPE 
          .coinsStolen = text(data, Keys::Coins_Atrribute, "0"),
          .picUrl = text(data, Keys::ATTRIBUTE_picUrl),
          .defenceData = text(data, Keys::ATTRIBUTE_defenceData),
-         .avtarId = static_cast<AVTAR_ID>(parseNumber<int>(text(data, Keys::ATTRIBUTE_avtar)).value_or(0))});
+         .avtarId = static_cast<AVTAR_ID>(parseNumber<int>(text(data, Keys::ATTRIBUTE_avtar)).value_or(0)),
+         .village = village});
 }
 
 void playerWasAttacked(const Message& data) {
     const PlayerProfile& player = PlayerProfile::getInstace();
     if (number(data, Keys::ATTRIBUTE_UrXP) != player.CurrentXp() || player.UserId() == 0) return;
-    showBanner(data, Keys::ATTRIBUTE_USER_ID, NOTIFICATION_ATTACKED_USER, NOTIFICATION_RAIDED_USER);
+    LateSave::Instance().noteAttackOnPlayer();
+    showBanner(data, {player.UserId(), player.CurrentXp()}, Keys::ATTRIBUTE_USER_ID, NOTIFICATION_ATTACKED_USER,
+               NOTIFICATION_RAIDED_USER);
 }
 
 void opponentWasAttacked(const Message& data) {
@@ -59,11 +61,12 @@ void opponentWasAttacked(const Message& data) {
                             number(data, Keys::ATTRIBUTE_opponentXP) == opponent.CurrentXp();
     const bool wasOwnAttack = number(data, Keys::ATTRIBUTE_OPP_USER_ID) == PlayerProfile::getInstace().UserId();
     if (!isOnScreen || wasOwnAttack) return;
-    showBanner(data, Keys::ATTRIBUTE_OPP_USER_ID, NOTIFICATION_ATTACKED_OPP, NOTIFICATION_RAIDED_OPP);
+    showBanner(data, {opponent.UserId(), opponent.CurrentXp()}, Keys::ATTRIBUTE_OPP_USER_ID, NOTIFICATION_ATTACKED_OPP,
+               NOTIFICATION_RAIDED_OPP);
 }
 
 void fetchAnnouncedGift(const Json& notice) {
-    if (notice[Keys::ATTRIBUTE_type].asInt() != Replies::GiftNoticeType) return;
+    if (notice[Keys::ATTRIBUTE_type].asInt() != GiftNotice) return;
     const bool forInviter = notice[Keys::ATTRIBUTE_giftId].asInt() == GiftsSentData::Gift_Return_Gift_Energies;
     HttpRequestHandler::Instance().addHttpRequest(forInviter ? HTTP_STATE::RECIEVE_GIFTS_WITH_USER_ID_BACKROUND
                                                              : HTTP_STATE::RECIEVE_GIFTS_BACKGROUND);

@@ -27,10 +27,13 @@ struct Kind {
 
 /// By DEFENCE_TYPE.
 const Kind Kinds[DefenceTypeCount] = {
-    {&DefenceManager::IMMIDIET_BOMBING_LIMIT, &StringConstants::IMMIDIET_BOMBING, "Bomb", ACHIVEMENT_ID::Mind_the_bomb_mine},
-    {&DefenceManager::FLYING_CHOPPER_LIMIT, &StringConstants::FLYING_CHOPPER, "Chopper", ACHIVEMENT_ID::Tornado_chopper},
+    {&DefenceManager::IMMIDIET_BOMBING_LIMIT, &StringConstants::IMMIDIET_BOMBING, "Bomb",
+     ACHIVEMENT_ID::Mind_the_bomb_mine},
+    {&DefenceManager::FLYING_CHOPPER_LIMIT, &StringConstants::FLYING_CHOPPER, "Chopper",
+     ACHIVEMENT_ID::Tornado_chopper},
     {&DefenceManager::CHASING_BALLONS_LIMIT, &StringConstants::CHASING_BALLONS, "Ballon", ACHIVEMENT_ID::Floating_boms},
-    {&DefenceManager::NON_CROSSABBLE_WALLS_LIMIT, &StringConstants::NON_CROSSABBLE_WALLS, "Wall", ACHIVEMENT_ID::Super_defense},
+    {&DefenceManager::NON_CROSSABBLE_WALLS_LIMIT, &StringConstants::NON_CROSSABBLE_WALLS, "Wall",
+     ACHIVEMENT_ID::Super_defense},
     {&DefenceManager::EMPTY_CHEST_LIMIT, &StringConstants::EMPTY_CHEST, "Chest", ACHIVEMENT_ID::Poltergeist},
     {&DefenceManager::TESLA_LIMIT, &StringConstants::Tesla, "Tesla", ACHIVEMENT_ID::power_of_Tesla},
 };
@@ -189,15 +192,16 @@ void DefenceManager::addOppDefenceObjects(bool isRaid) {
 void DefenceManager::setNotificationDataOfUser(const std::string& data) {
     Log::debug("setNotificationDataOfUser{}", data);
     const Json entries = Json::parse(data).value_or(Json())[Keys::ATTRIBUTE_defenceElements];
-    for (size_t i = 0; i < std::min(defenceElements.size(), entries.items().size()); ++i) {
-        DEFENCE_ELEMENT& element = *defenceElements[i];
-        const Json& entry = entries[i];
-        if (entry[Keys::ATTRIBUTE_id].asInt64() != element.Id() ||
-            entry[Keys::ATTRIBUTE_type].asInt() != static_cast<int>(element.DefenceType())) {
-            continue;
-        }
-        element.setJson(entry);
-        updateBuildingAnimatorsFromNotification(element);
+    // By id, as the back end still lists the wrecks that were cleared away since the last save.
+    for (const Json& entry : entries.items()) {
+        if (entry[Keys::ATTRIBUTE_state].asInt() != static_cast<int>(DEFENCE_USED)) continue;
+        const auto found =
+            std::ranges::find(defenceElements, entry[Keys::ATTRIBUTE_id].asInt64(), &DEFENCE_ELEMENT::Id);
+        if (found == defenceElements.end()) continue;
+        const std::shared_ptr<DEFENCE_ELEMENT> element = *found;
+        if (entry[Keys::ATTRIBUTE_type].asInt() != static_cast<int>(element->DefenceType())) continue;
+        element->setDefenceState(DEFENCE_USED);
+        updateBuildingAnimatorsFromNotification(*element);
     }
 }
 

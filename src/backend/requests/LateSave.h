@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/requests/HTTP_STATE.h"
+#include "core/base/Singleton.h"
+
+namespace zephrun {
+
+/// Saves the village once more, at its next rest, when the back end's copy has fallen behind.
+/// A save carries whole values: one that leaves before the game has counted a raid or a win undoes that on the back
+/// end.
+class LateSave : public Singleton<LateSave> {
+public:
+    /// The player has gained something that no request will carry.
+    void owe() { isOwed = true; }
+    void noteRequest(HTTP_STATE kind);
+    /// An attack on the player is reported, and will count when its banner closes.
+    void noteAttackOnPlayer();
+
+protected:
+    void onLateStep() override;
+
+private:
+    bool isOwed = false;
+    bool isBannerDue = false;
+    /// On the device's clock.
+    int64_t lastSaveMillis = 0;
+};
+
+}  // namespace zephrun
