@@ -1,18 +1,20 @@
-#include "support/game/ProxiedGameTest.h"
-#include "support/game/Village.h"
-#include "support/game/DriverProcess.h"
-#include "core/records/PlayerProfile.h"
-#include "core/mainscreen/UIHandler.h"
-#include "platform/data/Files.h"
-#include "services/store/Purchaser.h"
-#include "screens/shop/ShopItemType.h"
-#include "services/ads/AdsManager.h"
-#include "core/engine/GameEngine.h"
 #include "attack/hud/TimerHandler.h"
-#include "services/analytics/AnalyticsData.h"
+#include "core/engine/GameEngine.h"
+#include "core/mainscreen/UIHandler.h"
+#include "core/records/PlayerProfile.h"
+#include "core/util/Util.h"
+#include "platform/data/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Text.h"
-#include "core/util/Util.h"
+#include "protocol/ServicePaths.h"
+#include "screens/shop/ShopItemType.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsData.h"
+#include "services/store/Purchaser.h"
+#include "support/game/DriverProcess.h"
+#include "support/game/ProxiedGameTest.h"
+#include "support/game/Village.h"
+#include "village/levels/LoadAssetBundle.h"
 
 namespace support {
 namespace {
@@ -26,12 +28,16 @@ protected:
     void watchToTheEnd() {
         game.wait(0.2s);
         EXPECT_TRUE(UIHandler::isInPause && AdsManager::isAdShowing);
-        game.waitUntil("the video's end", [] { return !AdsManager::isAdShowing; }, 8s);
+        game.waitUntil(
+            "the video's end", [] { return !AdsManager::isAdShowing; }, 8s);
     }
-    void playUntilTheTimeOffer() {
+    void startAttack() {
         Preferences::setInt("timerHelpShown", 1);
         game.tapWhenReady("Attack");
         game.waitUntil("play", [] { return GameEngine::Instance().EngineState() == State::State_Play; });
+    }
+    void playUntilTheTimeOffer() {
+        startAttack();
         TimerHandler::Instance().addCurrentTime(59);
         game.waitFor("Watch");
     }
@@ -128,12 +134,45 @@ TEST_F(Offers, ATimeVideoResumesTheAttack) {
     EXPECT_NEAR(TimerHandler::getRemainingTime(), PlayerProfile::extraTimeForVideo - 3, 2);
 }
 
+TEST_F(Offers, ATimeVideoResumesTheAttackThoughNobodyAsksForTheServersTime) {
+    reachVillage(game, {.matches = 4});
+    playUntilTheTimeOffer();
+    game.tap("Watch");
+    game.wait(1s);
+    // While a level loads, the return to the foreground sends no request.
+    LoadAssetBundle::Instance().loadingContent = true;
+    proxy.forgetRequests();
+    game.waitUntil(
+        "the attack", [] { return GameEngine::Instance().EngineState() == State::State_Play; }, 12s);
+    EXPECT_TRUE(proxy.requests(ServicePaths::GetCountry).empty());
+}
+
+TEST_F(Offers, TheOutOfGiftsPopupHoldsTheClockAndClosesOnEveryPayout) {
+    reachVillage(game, {.matches = 10});
+    startAttack();
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"Buy GIFTS_1", "Buy", 5}, {"Buy GIFTS_VIDEO", "Close", 0}, {"Buy GIFTS_VIDEO", nullptr, 1}};
+    for (const auto& [offer, answer, boxes] : cases) {
+        player().setIngameGiftsCount(0);
+        game.tapWhenReady("Gift box");
+        const auto timeLeft = TimerHandler::getRemainingTime();
+        game.tapWhenReady(offer);
+        if (answer) game.tapWhenReady(answer);
+        game.waitUntil(
+            "the popup to close", [] { return !UIHandler::isUiActive; }, 8s);
+        game.wait(0.5s);
+        EXPECT_EQ(player().IngameGiftsCount(), boxes) << offer;
+        EXPECT_NEAR(TimerHandler::getRemainingTime(), timeLeft, 1.5) << offer;
+    }
+}
+
 TEST_F(Offers, ATimeVideoThatFailsToShowEndsTheAttack) {
     reachVillage(game, {.matches = 4});
     playUntilTheTimeOffer();
     cutOff("video");
     game.tap("Watch");
-    game.waitUntil("the result", [] { return UIHandler::Instance().currentPage == PAGE::ResultScreen; }, 5s);
+    game.waitUntil(
+        "the result", [] { return UIHandler::Instance().currentPage == PAGE::ResultScreen; }, 5s);
     EXPECT_FALSE(AdsManager::isAdShowing);
 }
 

@@ -1,5 +1,6 @@
 #include "core/effects/CoinAdder.h"
 
+#include "core/mainscreen/UIHandler.h"
 #include "core/sound/SoundManager.h"
 #include "platform/data/Random.h"
 #include "platform/draw/Camera.h"
@@ -16,6 +17,10 @@ void CoinAdder::poolObjects() {
 
 void CoinAdder::addCoin(Vec2 position, int count, EffectType effectType, bool isScreen) {
     startRoutine(burst(position, count, effectType, isScreen));
+}
+
+void CoinAdder::flyFromCentre(int count, EffectType effectType) {
+    addCoin(UIHandler::Instance().screenCenter->position(), count, effectType, true);
 }
 
 Routine CoinAdder::burst(Vec2 position, int count, EffectType effectType, bool isScreen) {
@@ -56,7 +61,8 @@ Routine CoinAdder::shake(Ref<Object> counter) {
 }
 
 Ref<Object> CoinAdder::endPoint(EffectType effectType) const {
-    const std::array byType{coinsMainMenuEndPOint, coinsIngameEndPOint, starEndPOint, resultTotalCoins, energiesEndPoint};
+    const std::array byType{coinsMainMenuEndPOint, coinsIngameEndPOint, starEndPOint, resultTotalCoins,
+                            energiesEndPoint};
     return byType.at(static_cast<size_t>(effectType));
 }
 

@@ -20,6 +20,8 @@ public:
     void poolObjects();
     /// `position` is a screen point, or else a point of the map.
     void addCoin(Vec2 position, int count, EffectType effectType, bool isScreen);
+    /// For a reward that has no place of its own on the screen.
+    void flyFromCentre(int count, EffectType effectType);
     CoinAnimController& getCoinObjectFromPool();
     void AddCoinObjectBackToPool(CoinAnimController& coin);
     /// Shakes the counter, unless one is shaking.

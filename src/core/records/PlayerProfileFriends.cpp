@@ -59,8 +59,7 @@ void credit(const GiftValue& value) {
 
 void flyFromCentre(int64_t sprites, EffectType effect) {
     constexpr int64_t MostSprites = 200;
-    CoinAdder::Instance().addCoin(UIHandler::Instance().screenCenter->position(),
-                                  static_cast<int>(std::min(sprites, MostSprites)), effect, true);
+    CoinAdder::Instance().flyFromCentre(static_cast<int>(std::min(sprites, MostSprites)), effect);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/util/Util.h"
 #include "platform/storage/Preferences.h"
 #include "protocol/KelpoApiConstants.h"
+#include "screens/settings/StoredSwitch.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/reminders/LocalNotificationManager.h"
 #include "services/store/Purchaser.h"
@@ -41,13 +42,12 @@ void readAttackLog(const Json& profile) {
     PlayerProfile::revengeLogs.clear();
     if (!profile.has(Keys::ATTRIBUTE_RevengeLogs)) return;
     for (const Json& entry : profile[Keys::ATTRIBUTE_RevengeLogs].items()) {
-        PlayerProfile::addRevengeLog(
-            {entry[Keys::ATTRIBUTE_USER_ID].asInt64(), entry[Keys::ATTRIBUTE_name].asString(),
-             entry[Keys::ATTRIBUTE_picUrl].asString(),
-             Util::getCurrencyString(entry[Keys::CoinsLost_Atrribute].asInt64()),
-             entry[Keys::isRaid_Atrribute].asBool(),
-             Util::readInteger(entry[Keys::ATTRIBUTE_time], Util::getCurrentMillis()),
-             static_cast<AVTAR_ID>(entry[Keys::ATTRIBUTE_avtar].asInt(-1)), false});
+        PlayerProfile::addRevengeLog({entry[Keys::ATTRIBUTE_USER_ID].asInt64(), entry[Keys::ATTRIBUTE_name].asString(),
+                                      entry[Keys::ATTRIBUTE_picUrl].asString(),
+                                      Util::getCurrencyString(entry[Keys::CoinsLost_Atrribute].asInt64()),
+                                      entry[Keys::isRaid_Atrribute].asBool(),
+                                      Util::readInteger(entry[Keys::ATTRIBUTE_time], Util::getCurrentMillis()),
+                                      static_cast<AVTAR_ID>(entry[Keys::ATTRIBUTE_avtar].asInt(-1)), false});
     }
     if (Preferences::getInt(PlayerProfile::VisitedRevengeLogsKey) >= std::ssize(PlayerProfile::revengeLogs)) {
         PlayerProfile::visitedRevengeLogs = true;
@@ -129,8 +129,8 @@ void PlayerProfile::readSwitches(const Json& profile) {
     if (profile.has(Keys::ATTRIBUTE_NotifyMeGeneral)) {
         notifyMeGeneral = profile[Keys::ATTRIBUTE_NotifyMeGeneral].asBool();
     }
-    Preferences::setInt("AttackNotifn", notifyMe);
-    Preferences::setInt("GeneralNotifn", notifyMeGeneral);
+    Preferences::setInt(StoredSwitch::AttackNotices, notifyMe);
+    Preferences::setInt(StoredSwitch::GeneralNotices, notifyMeGeneral);
     Preferences::save();
 }
 

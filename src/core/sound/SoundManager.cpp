@@ -1,7 +1,7 @@
 #include "core/sound/SoundManager.h"
 
 #include "platform/data/Random.h"
-#include "platform/storage/Preferences.h"
+#include "screens/settings/StoredSwitch.h"
 
 namespace zephrun {
 
@@ -51,8 +51,8 @@ void SoundManager::changePictchRuntime(SOUND name, float pitch) {
 }
 
 void SoundManager::ResotreSoundSettings() {
-    musicOn = Preferences::getInt("musicOn", 1) == 1;
-    soundOn = Preferences::getInt("soundOn", 1) == 1;
+    musicOn = StoredSwitch::isOn(StoredSwitch::Music);
+    soundOn = StoredSwitch::isOn(StoredSwitch::Sound);
     for (const Sound& sound : Sounds) sound.source->setMuted(sound.type == SOUND_TYPE::MUSIC ? !musicOn : !soundOn);
 }
 

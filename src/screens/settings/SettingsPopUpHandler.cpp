@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Text.h"
+#include "screens/settings/StoredSwitch.h"
 #include "services/device/LanguageSelected.h"
 #include "services/reminders/LocalNotificationManager.h"
 #include "services/social/FacebookManager.h"
@@ -15,15 +16,7 @@ namespace zephrun {
 
 namespace {
 
-constexpr const char* SoundKey = "soundOn";
-constexpr const char* MusicKey = "musicOn";
-constexpr const char* VibrationKey = "vibration";
-constexpr const char* AttackNoticesKey = "AttackNotifn";
-constexpr const char* GeneralNoticesKey = "GeneralNotifn";
-
-bool isOn(const char* key) {
-    return Preferences::getInt(key, 1) == 1;
-}
+using StoredSwitch::isOn;
 
 void flip(const char* key) {
     Preferences::setInt(key, isOn(key) ? 0 : 1);
@@ -41,7 +34,7 @@ void showSwitch(const char* key, Object& on, Object& off) {
 }  // namespace
 
 bool SettingsPopUpHandler::isVibrationOn() {
-    return isOn(VibrationKey);
+    return isOn(StoredSwitch::Vibration);
 }
 
 void SettingsPopUpHandler::onShow() {
@@ -80,52 +73,52 @@ void SettingsPopUpHandler::setText() {
 }
 
 void SettingsPopUpHandler::toggleSound() {
-    showSwitch(SoundKey, *soundOn, *soundOff);
+    showSwitch(StoredSwitch::Sound, *soundOn, *soundOff);
 }
 
 void SettingsPopUpHandler::toggleMusic() {
-    showSwitch(MusicKey, *musicOn, *musicOFF);
+    showSwitch(StoredSwitch::Music, *musicOn, *musicOFF);
 }
 
 void SettingsPopUpHandler::togglevibration() {
-    showSwitch(VibrationKey, *vibrationOn, *vibrationOff);
+    showSwitch(StoredSwitch::Vibration, *vibrationOn, *vibrationOff);
 }
 
 void SettingsPopUpHandler::toggleAttackNotification() {
-    showSwitch(AttackNoticesKey, *AttackNotinOn, *AttackNotinOFF);
-    PlayerProfile::getInstace().setNotifyMe(isOn(AttackNoticesKey));
+    showSwitch(StoredSwitch::AttackNotices, *AttackNotinOn, *AttackNotinOFF);
+    PlayerProfile::getInstace().setNotifyMe(isOn(StoredSwitch::AttackNotices));
 }
 
 void SettingsPopUpHandler::toggleGeneralNotification() {
-    showSwitch(GeneralNoticesKey, *GeneralNotinOn, *GeneralNotinOFF);
+    showSwitch(StoredSwitch::GeneralNotices, *GeneralNotinOn, *GeneralNotinOFF);
 }
 
 void SettingsPopUpHandler::soundOnOffClicked() {
-    flip(SoundKey);
+    flip(StoredSwitch::Sound);
     toggleSound();
 }
 
 void SettingsPopUpHandler::musicOnOFFClicked() {
-    flip(MusicKey);
+    flip(StoredSwitch::Music);
     toggleMusic();
 }
 
 void SettingsPopUpHandler::vibrationClicked() {
-    flip(VibrationKey);
+    flip(StoredSwitch::Vibration);
     togglevibration();
 }
 
 void SettingsPopUpHandler::AttackNotinOnOFFClicked() {
-    flip(AttackNoticesKey);
+    flip(StoredSwitch::AttackNotices);
     toggleAttackNotification();
     HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::UPDATE_NotifyMe);
 }
 
 void SettingsPopUpHandler::GeneralNotinOnOFFClicked() {
-    flip(GeneralNoticesKey);
+    flip(StoredSwitch::GeneralNotices);
     toggleGeneralNotification();
     // The reminders look at the stored switch only while the profile's is on.
-    PlayerProfile::getInstace().setNotifyMeGeneral(isOn(GeneralNoticesKey));
+    PlayerProfile::getInstace().setNotifyMeGeneral(isOn(StoredSwitch::GeneralNotices));
     LocalNotificationManager::setLocalNotificationData();
     HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::UPDATE_NotifyMe);
 }

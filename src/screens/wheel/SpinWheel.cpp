@@ -4,7 +4,6 @@
 #include "backend/requests/HttpRequestHandler.h"
 #include "core/base/Popups.h"
 #include "core/effects/CoinAdder.h"
-#include "core/mainscreen/UIHandler.h"
 #include "core/records/PlayerProfile.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/StringConstants.h"
@@ -41,8 +40,7 @@ void grantCoins(int64_t coins, Vec2 from) {
 void grantEnergies(int64_t energies) {
     PlayerProfile::getInstace().addEnergy(energies, Source);
     HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::UPDATE_ENERGIES);
-    CoinAdder::Instance().addCoin(UIHandler::Instance().screenCenter->position(), 1, EffectType::TYPE_MAINMENU_ENERGIES,
-                                  true);
+    CoinAdder::Instance().flyFromCentre(1, EffectType::TYPE_MAINMENU_ENERGIES);
 }
 
 void grantDefences(DEFENCE_TYPE type, int64_t count) {

@@ -24,10 +24,6 @@ bool isInVillage() {
     return GameEngine::Instance().EngineState() == State::State_menu;
 }
 
-void flyFromCenter(int count, EffectType effect) {
-    CoinAdder::Instance().addCoin(UIHandler::Instance().screenCenter->position(), count, effect, true);
-}
-
 }  // namespace
 
 void AdsManager::onCreate() {
@@ -104,7 +100,7 @@ void AdsManager::payCoins() {
     if (isInVillage()) {
         const auto coins = static_cast<double>(PlayerProfile::CoinsForVideo);
         UIHandler::Instance().evaluateCoins(coins, true, Source);
-        flyFromCenter(Util::getCoinsCount(coins), EffectType::TYPE_COIN_MAIN_MENU);
+        CoinAdder::Instance().flyFromCentre(Util::getCoinsCount(coins), EffectType::TYPE_COIN_MAIN_MENU);
     }
     count(coins_);
     UIHandler::Instance().updateWatchVideoButtons();
@@ -114,7 +110,7 @@ void AdsManager::payCoins() {
 void AdsManager::payEnergy() {
     if (isInVillage()) {
         PlayerProfile::getInstace().addEnergy(PlayerProfile::EnergyForVideo, Source);
-        flyFromCenter(1, EffectType::TYPE_MAINMENU_ENERGIES);
+        CoinAdder::Instance().flyFromCentre(1, EffectType::TYPE_MAINMENU_ENERGIES);
     }
     count(energies_);
     UIHandler::Instance().updateWatchVideoButtons();

@@ -2,7 +2,7 @@
 
 #include "core/records/PlayerProfile.h"
 #include "platform/data/Random.h"
-#include "platform/storage/Preferences.h"
+#include "screens/settings/StoredSwitch.h"
 #include "sdk/Notifications.h"
 
 namespace zephrun {
@@ -50,7 +50,7 @@ void LocalNotificationManager::setLocalNotificationData() {
 }
 
 void LocalNotificationManager::CustomStart() {
-    const bool wanted = Preferences::getInt("GeneralNotifn", 1) == 1;
+    const bool wanted = StoredSwitch::isOn(StoredSwitch::GeneralNotices);
     PlayerProfile::getInstace().setNotifyMeGeneral(wanted);
     auto& device = sdk::Notifications::get();
     if (!device.arePermitted()) return device.openSettings();

@@ -39,7 +39,7 @@ void showVideo(ADS_REWARD kind) {
 void grantEnergies(const PRODUCT& pack) {
     UIHandler& ui = UIHandler::Instance();
     AnalyticsData::addEnergyPurchased(pack.debugPrice);
-    CoinAdder::Instance().addCoin(ui.screenCenter->position(), 1, EffectType::TYPE_MAINMENU_ENERGIES, true);
+    CoinAdder::Instance().flyFromCentre(1, EffectType::TYPE_MAINMENU_ENERGIES);
     PlayerProfile::getInstace().addEnergy(pack.reward, Source);
     HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::UPDATE_ENERGIES);
     CustomAnalytics::Instance().EnergyPurchased(pack.debugPrice, pack.reward);
