@@ -101,6 +101,18 @@ TEST_F(Requests, BackgroundFailuresStaySilentOrTellTheirReceiver) {
     EXPECT_TRUE(game.canTap("Retry")) << "a refused switch would otherwise be lost unseen";
 }
 
+TEST_F(Requests, TheMapStaysStillAfterRetryWhileAPageIsOpen) {
+    reachVillage(game);
+    game.tapWhenReady("Build");
+    proxy.fail("UpdateProfile", Fault::drop());
+    send(UPDATE_ENERGIES);
+    retry();
+    EXPECT_TRUE(UIHandler::isUiActive);
+    game.tapWhenReady("Close");
+    game.wait(0.5s);
+    EXPECT_FALSE(UIHandler::isUiActive);
+}
+
 TEST_F(Requests, ARefusalWithoutRetryLeavesTheVillageAwake) {
     reachVillage(game);
     proxy.fail("UpdateProfile", Fault::refuse(401));

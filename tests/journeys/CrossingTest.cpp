@@ -95,6 +95,16 @@ TEST_F(Crossing, ARaidDuringThePlayersOwnAttackCountsOnBothSides) {
     EXPECT_EQ(DefenceManager::defenceElements.at(0)->DefenceState(), DEFENCE_STATE::DEFENCE_USED);
 }
 
+TEST_F(Crossing, NoRepairIsPaidForThatTheBannerWouldUndo) {
+    server.emplace(reachVillage(game, {.coins = Wealth, .matches = 10, .buildings = 3, .damaged = 1}));
+    game.tapWhenReady("Build");
+    game.waitFor("Buy B1");
+    beRaided();
+    game.tap("Buy B1");
+    game.wait(5s);
+    EXPECT_EQ(player.Coins(), Wealth - Loot);
+}
+
 TEST_F(Crossing, AnIdleGameSavesNothingAfterARaid) {
     arrive();
     game.away(2min);

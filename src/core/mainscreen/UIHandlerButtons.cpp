@@ -11,7 +11,6 @@
 #include "core/util/Util.h"
 #include "platform/data/Numbers.h"
 #include "platform/motion/TweenAnimation.h"
-#include "platform/storage/Preferences.h"
 #include "platform/ui/Text.h"
 #include "screens/news/InGameNotifcationmanager.h"
 #include "screens/offers/KeepPlayingPopupHandler.h"
@@ -37,9 +36,7 @@ void tapSound() {
 
 void changeBet(Bet_State state, const std::string& storedOpponent) {
     PlayerProfile::getInstace().setBET_STATE(state);
-    Preferences::setInt("betState", static_cast<int>(state));
-    Preferences::setString("betOnUserId", storedOpponent);
-    Preferences::save();
+    PlayerProfile::getInstace().saveBet(storedOpponent);
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ void PlayerProfile::addEnergy(int64_t count, const std::string& source) {
     CustomAnalytics::Instance().SourceEnergy(count, source);
 }
 
-void PlayerProfile::saveBet() const {
-    Preferences::setString(BetTargetKey, betOnUserID);
+void PlayerProfile::saveBet(std::string_view target) const {
+    Preferences::setString(BetTargetKey, target);
     storeInt(BetStateKey, static_cast<int>(betState));
 }
 
@@ -105,7 +105,7 @@ void PlayerProfile::setBetOn() {
     const bool chosen = betState == Bet_State::State_Intermediate;
     betState = chosen ? Bet_State::State_On : Bet_State::State_Off;
     betOnUserID = chosen ? std::to_string(OppProfileData::getInstace().UserId()) : "";
-    saveBet();
+    saveBet(betOnUserID);
 }
 
 void PlayerProfile::setRefreshCounter(int count) {

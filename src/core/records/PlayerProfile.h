@@ -131,8 +131,8 @@ public:
     void setBET_STATE(Bet_State value) { betState = value; }
     const std::string& BetOnUserID() const { return betOnUserID; }
     void setBetOnUserID(std::string value) { betOnUserID = std::move(value); }
-    /// Keeps the bet's state and target on the device.
-    void saveBet() const;
+    /// Keeps the bet's state, and that opponent's id as its target, on the device.
+    void saveBet(std::string_view target) const;
     /// An index into Multipler_Array.
     int EnergyMultiplier() const { return energyMultiplier; }
     /// Wraps round to 0, and is kept on the device.

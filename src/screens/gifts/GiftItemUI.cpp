@@ -19,7 +19,7 @@ void GiftItemUI::setData(const FB_FREIND& player) {
 }
 
 bool GiftItemUI::canSend(GiftKind gifts) const {
-    return gifts.waitingIds(&friend_.fbId).size() == 0 && !gifts.waitOf(friend_.userID) &&
+    return gifts.waitingIds(friend_.fbId).size() == 0 && !gifts.waitOf(friend_.userID) &&
            gifts.sentToday() < PlayerProfile::maxGift;
 }
 
@@ -32,7 +32,7 @@ bool GiftItemUI::canSendCoins() const {
 }
 
 void GiftItemUI::setButtonBg() {
-    const size_t waiting = kind().waitingIds(&friend_.fbId).size();
+    const size_t waiting = kind().waitingIds(friend_.fbId).size();
     const bool collects = waiting > 0;
     const auto line = [this](const std::string& verb, size_t gifts) {
         return fmt::format("{} {} {}", verb, kind().amount() * static_cast<int64_t>(gifts), kind().unit(gifts));
@@ -51,7 +51,7 @@ void GiftItemUI::setButtonBg() {
 
 void GiftItemUI::buttonAction() {
     if (!isActionEnabled) return;
-    if (Json waiting = kind().waitingIds(&friend_.fbId); waiting.size() > 0) {
+    if (Json waiting = kind().waitingIds(friend_.fbId); waiting.size() > 0) {
         HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::CONSUME_GIFTS, {}, {},
                                                       collecting(std::move(waiting)));
     } else if (canSend(kind())) {

@@ -7,6 +7,18 @@
 
 namespace zephrun {
 
+namespace {
+
+Json idsOf(const std::vector<GiftsRecievedData>& gifts, int kind) {
+    Json ids = Json::array();
+    for (const GiftsRecievedData& gift : gifts) {
+        if (gift.GiftId() == kind) ids.push(gift.GiftAutoId());
+    }
+    return ids;
+}
+
+}  // namespace
+
 bool GiftKind::isEnergy() const {
     return giftId == GiftsSentData::Gift_Energies;
 }
@@ -31,12 +43,13 @@ std::optional<std::string> GiftKind::waitOf(int64_t userId) const {
     return wait;
 }
 
-Json GiftKind::waitingIds(const std::string* fromFbId) const {
-    Json ids = Json::array();
-    for (const GiftsRecievedData& gift : PlayerProfile::giftsRecieved) {
-        if (gift.GiftId() == giftId && (!fromFbId || gift.FbId() == *fromFbId)) ids.push(gift.GiftAutoId());
-    }
-    return ids;
+Json GiftKind::waitingIds() const {
+    return idsOf(PlayerProfile::giftsRecieved, giftId);
+}
+
+Json GiftKind::waitingIds(std::string_view fromFbId) const {
+    return idsOf(isEnergy() ? PlayerProfile::isEnergyRecieved(fromFbId) : PlayerProfile::isCoinsRecieved(fromFbId),
+                 giftId);
 }
 
 bool& GiftKind::visited() const {

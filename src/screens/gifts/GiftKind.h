@@ -18,8 +18,9 @@ struct GiftKind {
     int64_t sentToday() const;
     /// How long the friend must wait for the next gift; none when one may be sent now.
     std::optional<std::string> waitOf(int64_t userId) const;
-    /// The ids of the waiting gifts, from one friend or from anybody.
-    Json waitingIds(const std::string* fromFbId = nullptr) const;
+    /// The ids of the waiting gifts, from anybody or from one friend.
+    Json waitingIds() const;
+    Json waitingIds(std::string_view fromFbId) const;
     /// Whether this kind's tab was shown since its newest gift arrived.
     bool& visited() const;
 };

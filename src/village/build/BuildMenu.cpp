@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "protocol/KelpoApiConstants.h"
+#include "screens/news/InGameNotifcationmanager.h"
 #include "screens/offers/KeepPlayingPopupHandler.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/analytics/CustomAnalytics.h"
@@ -133,6 +134,8 @@ void BuildMenu::fillCard(BuildingDetailHandler& card, BuildingType kind) {
 void BuildMenu::BuildFactory(BuildingType id) {
     SoundManager::Play(SOUND::SOUND_TAP);
     const bool damaged = needsRepair(id);
+    // The banner's report lists the old ruins too, and would ruin again what was just paid for.
+    if (damaged && InGameNotifcationmanager::isShowingNotification) return;
     if (!damaged && GameEngine::Instance().isMaxReached(id)) return;
     const int64_t price = priceOf(id);
     if (PlayerProfile::getInstace().Coins() < static_cast<double>(price)) {
