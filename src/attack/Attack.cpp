@@ -1,12 +1,15 @@
 #include "attack/Attack.h"
 
 #include "core/engine/GameEngine.h"
+#include "core/mainscreen/UIHandler.h"
 #include "core/records/PlayerProfile.h"
 #include "core/text/StringConstants.h"
+#include "core/tutorial/FtueManager.h"
 #include "core/util/Util.h"
 #include "platform/data/Numbers.h"
 #include "platform/motion/Tween.h"
 #include "platform/ui/Text.h"
+#include "village/build/NewPieces.h"
 #include "village/grid/Grid.h"
 #include "village/levels/LoadAllAssets.h"
 #include "village/objects/BuildingController.h"
@@ -15,6 +18,10 @@ namespace zephrun {
 
 bool Attack::isPlaying() {
     return GameEngine::Instance().EngineState() == State::State_Play;
+}
+
+bool Attack::isHeldByInterface() {
+    return UIHandler::isUiActive || UIHandler::isInPause || FtueManager::isHelpShowing();
 }
 
 bool Attack::isRaid() {
@@ -37,13 +44,7 @@ BuildingController* Attack::place(BuildingType kind, const std::function<Cell(in
     const BuildingTemplate* model = LoadAllAssets::Instance().getBuildingObj(kind);
     if (!model) return nullptr;
     const Cell cell = choose(model->Width(), model->Height());
-    const Postion record{.type = kind,
-                         .col = cell.col,
-                         .row = cell.row,
-                         .width = model->Width(),
-                         .height = model->Height(),
-                         .helperIndex = static_cast<int>(PlayerProfile::getInstace().Postions().size()) + 1};
-    return GameEngine::Instance().placeMapObject(std::make_shared<Postion>(record), doJump);
+    return GameEngine::Instance().placeMapObject(NewPieces::recordFor(*model, cell), doJump);
 }
 
 Routine Attack::countUp(Ref<Text> text, int64_t target, Seconds time, std::function<void(int64_t)> shown) {

@@ -13,6 +13,8 @@ namespace Attack {
 
 /// The tornado is on the move, or would be but for a page or a pause.
 bool isPlaying();
+/// A page, a pause or the tutorial's help holds the tornado and its damage.
+bool isHeldByInterface();
 bool isRaid();
 /// The attack's cost in energies, and its reward's factor.
 int multiplier();

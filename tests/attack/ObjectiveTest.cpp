@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "attack/Attack.h"
+#include "attack/hud/BuildingHudController.h"
 #include "attack/hud/InGameHudController.h"
 #include "attack/hud/TimerHandler.h"
 #include "attack/objective/ObjectiveHandler.h"
@@ -12,6 +13,7 @@
 #include "support/game/Autopilot.h"
 #include "support/game/Battle.h"
 #include "support/game/GameTest.h"
+#include "village/build/BuildingDetailHandler.h"
 #include "village/objects/BuildingController.h"
 
 namespace support {
@@ -34,6 +36,34 @@ TEST_P(OddObjective, StillEndsAndReturnsToTheVillage) {
 }
 INSTANTIATE_TEST_SUITE_P(Lists, OddObjective,
                          testing::Values("null", "[1,1,99,-3,\"x\",22]", "[10,2,10]", "[1,2,3,4,5]"));
+
+TEST_F(Objective, EveryTargetHasACardOnThePageAndInTheHud) {
+    const auto kindsOn = [](const std::vector<Ref<BuildingDetailHandler>>& cards) {
+        std::vector<int> kinds;
+        for (const auto& card : cards) {
+            if (card->object().activeSelf()) kinds.push_back(static_cast<int>(card->BuildingType()));
+        }
+        return kinds;
+    };
+    startBattle(game, {.objective = Json::array({5, 4, 3, 2, 1})});
+
+    const Object& page = *Object::root().find("ObjectiveMenu");
+    EXPECT_THAT(kindsOn(page.get<ObjectiveHandler>()->detailsHandler), testing::ElementsAre(5, 4, 3, 2, 1));
+    EXPECT_THAT(kindsOn(findComponent<BuildingHudController>()->targets), testing::ElementsAre(5, 4, 3, 2, 1));
+}
+
+TEST_F(Objective, TimeThatRunsOutUnderTheOfferOfGiftsClosesIt) {
+    startBattle(game);
+    PlayerProfile::getInstace().setIngameGiftsCount(0);
+    game.tapWhenReady("Gift box");
+    game.waitFor("Close");
+    game.away(2min);
+    game.tapWhenReady("No");
+    Autopilot::steerToResult(game);
+    Autopilot::leaveResult(game);
+    EXPECT_FALSE(game.shows("Out Of Gifts"));
+    EXPECT_TRUE(game.canTap("Attack"));
+}
 
 TEST_F(Objective, ARaidEndsWithTheFourthChestThatHoldsCoins) {
     startBattle(game, {.objective = Json::array({10})});

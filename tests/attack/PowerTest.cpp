@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "attack/hud/InGameHudController.h"
 #include "attack/hud/TimerHandler.h"
 #include "attack/powers/PowerAddder.h"
@@ -66,6 +68,44 @@ TEST_F(Powers, GiftsWaitForThePanelAndTakeEffectInTurn) {
     game.wait(0.7s);
     EXPECT_EQ(TornadoMover::Instance().TornadoStrength(), 7);
     EXPECT_EQ(Preferences::getString("powerUsedCount"), "[0,1,1,0,0]");
+}
+
+TEST_F(Powers, TheFirstMatchesGiveTheirPowersByScriptAndLaterOnesNeverAUselessOne) {
+    start({});
+    const std::set<POWER> useful{POWER_LIGHTNING_STRIKE, POWER_TORNADO_RUSH, POWER_ADD_EXTRA_TIME};
+    std::set<POWER> usefulInRaid = useful, all = useful;
+    usefulInRaid.insert(POWER_REVEAL_CHESTS);
+    all.insert({POWER_GOBLIN, POWER_REVEAL_CHESTS});
+    const struct {
+        int match;
+        bool raid;
+        std::set<POWER> expected;
+    } cases[] = {{2, false, {POWER_LIGHTNING_STRIKE}},
+                 {6, false, {POWER_LIGHTNING_STRIKE}},
+                 {7, true, {POWER_REVEAL_CHESTS}},
+                 {7, false, all},
+                 {8, false, useful},
+                 {8, true, usefulInRaid}};
+    for (const auto& c : cases) {
+        AnalyticsData::totalMatches = c.match;
+        GameEngine::Instance().attackMode = c.raid ? ATTACK_MODE::MODE_RAID : ATTACK_MODE::MODE_ATTACK;
+        std::set<POWER> drawn;
+        for (int i = 0; i < 100; ++i) drawn.insert(InGameGiftReward::draw(IN_GAME_GIFT_POWER_UP).power);
+        EXPECT_EQ(drawn, c.expected) << "match " << c.match << (c.raid ? ", a raid" : "");
+    }
+}
+
+TEST_F(Powers, TheGoblinIsNamedAndCountedButDoesNothing) {
+    start({});
+    const int strength = TornadoMover::Instance().TornadoStrength();
+    PowerAddder::Instance().animate();
+    PowerAddder::Instance().animComplete({.giftType = IN_GAME_GIFT_POWER_UP, .power = POWER_GOBLIN});
+    game.wait(0.5s);
+    EXPECT_TRUE(game.shows("Power"));
+    game.wait(3s);
+    EXPECT_EQ(Preferences::getString("powerUsedCount"), "[0,0,0,1,0]");
+    EXPECT_EQ(TornadoMover::Instance().TornadoStrength(), strength);
+    EXPECT_FALSE(PowerAddder::isAnimationRunning);
 }
 
 TEST_F(Powers, CoinsJoinTheLootAndDefencesStopAtTheirLimit) {

@@ -1,5 +1,6 @@
 #include "attack/tornado/TornadoMover.h"
 #include "core/records/PlayerProfile.h"
+#include "core/sound/SoundManager.h"
 #include "core/tutorial/FtueManager.h"
 #include "support/game/Autopilot.h"
 #include "support/game/GameTest.h"
@@ -14,8 +15,10 @@ class Tutorial : public GameTest {
 protected:
     /// As a player who left at that step, with so many buildings.
     void resume(int step, int buildings) {
-        reachVillage(game,
-                     {.buildings = buildings, .profile = Json::object({{"FtueComplete", false}, {"FtueIndex", step}})});
+        const Json progress = Json::object({{"FtueComplete", false}, {"FtueIndex", step}});
+        prepareProfile(game, {.buildings = buildings, .profile = progress});
+        game.waitUntil("the map", [] { return FtueManager::Existing() != nullptr; });
+        game.wait(0.5s);
     }
 
     void playUntil(ACTION_TO_DO step) {
@@ -60,6 +63,12 @@ TEST_F(Tutorial, ACancelledFirstBuildingCanBeBoughtAgain) {
     EXPECT_EQ(FtueManager::FtueIndex(), INTRO_STAR_COUNT);
 }
 
+TEST_F(Tutorial, TheWindDoesNotFollowThePlayerIntoTheVillage) {
+    resume(14, 0);
+    playUntil(ASK_TO_PLANT_A_BUilding);
+    EXPECT_FALSE(SoundManager::isplaying(SOUND::Sound_Tornado));
+}
+
 struct Left {
     int step, buildings;
     ACTION_TO_DO resumesAt;
@@ -77,9 +86,14 @@ TEST_P(LeftTutorial, ResumesAndCanBeFinished) {
     EXPECT_EQ(PlayerProfile::getInstace().Postions().size(), 1u);
     game.waitUntil("the first attack", [this] { return game.look()["page"].asString() == "ObjectiveMenu"; });
 }
-INSTANTIATE_TEST_SUITE_P(Steps, LeftTutorial,
-                         testing::Values(Left{0, 0, WELCOME_HELP}, Left{15, 0, SHOW_USERS_VILLAGE},
-                                         Left{15, 1, INTRO_STAR_COUNT}, Left{17, 0, SHOW_USERS_VILLAGE}));
+std::vector<Left> everyStep() {
+    std::vector<Left> cases{{15, 0, SHOW_USERS_VILLAGE}, {15, 1, INTRO_STAR_COUNT}, {16, 0, SHOW_USERS_VILLAGE},
+                            {17, 0, SHOW_USERS_VILLAGE}, {18, 1, INTRO_STAR_COUNT}, {19, 1, ATTACK_MENU_INTRO}};
+    for (int step = 0; step < 15; ++step) cases.push_back({step, 0, static_cast<ACTION_TO_DO>(step)});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LeftTutorial, testing::ValuesIn(everyStep()));
 
 }  // namespace
 }  // namespace support

@@ -2,7 +2,6 @@
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "village/editing/FootprintTiles.h"
-#include "village/levels/LoadAllAssets.h"
 #include "village/levels/LoadAssetBundle.h"
 
 using namespace support;
@@ -13,13 +12,6 @@ namespace {
 class Editing : public VillageTest {
 protected:
     static void rebuildVillage() { LoadAssetBundle::Instance().loadAssetBundle(1, State::State_Go_To_Main_Menu); }
-
-    static std::string oblongKind() {
-        for (const BuildingDetail& kind : LoadAllAssets::Instance().getCurrentBuildings().first(5)) {
-            if (kind.obj.width != kind.obj.height) return std::string(enumName(kind.type));
-        }
-        throw std::runtime_error("the level has only square buildings");
-    }
 };
 
 TEST_F(Editing, ABoughtBuildingIsPaidAndSavedOnlyWhenConfirmedOnFreeCells) {

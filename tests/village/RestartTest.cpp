@@ -1,36 +1,45 @@
-#include <gtest/gtest.h>
-
-#include "support/TempFolder.h"
+#include "VillageTest.h"
 #include "support/game/DriverProcess.h"
 
 using namespace support;
 
 namespace {
 
-TEST(Restart, TheVillageStandsAsItWasLeft) {
-    const TempFolder folder;
-    // A new building is put in the middle of the view.
-    const auto holdsABuildingAt = [](DriverProcess& game, const std::string& point) {
-        game.run("press " + point);
-        game.run("wait 1");
-        return game.canTap("Confirm");
-    };
-    platform::Json left;
-    {
-        DriverProcess game(folder.path(), {}, {"--fixture", R"({"buildings":0})"});
-        game.tapWhenReady("Build");
-        game.tapWhenReady("Buy B1");
-        game.tapWhenReady("Confirm");
-        game.run("wait 3");
-        left = game.look();
-        ASSERT_EQ(left["stars"].asInt(), 1);
-        game.quit();
+using Restart = VillageTest;
+
+TEST_F(Restart, TheVillageStandsAsItWasLeft) {
+    Json stock = Json::array();
+    for (int kind = 0; kind < DefenceTypeCount; ++kind) stock.push(defenceRecord(static_cast<DEFENCE_TYPE>(kind)));
+    reachVillage(game, {.buildings = 2, .damaged = 1, .defences = stock});
+
+    drag(*engine().mapObjects.at(1), freeSpot(4));
+    editBar("Confirm");
+    drag(buy(oblongKind()), freeSpot(4));
+    editBar("Flip");
+    editBar("Confirm");
+    for (int kind = 0; kind < DefenceTypeCount; ++kind) {
+        buy(std::string(enumName(static_cast<DEFENCE_TYPE>(kind))), "Defence");
+        editBar("Flip");
+        editBar("Confirm");
     }
-    DriverProcess game(folder.path());
-    game.run("wait 8");
-    EXPECT_EQ(game.look()["stars"], left["stars"]);
-    EXPECT_EQ(game.look()["coins"], left["coins"]);
-    EXPECT_TRUE(holdsABuildingAt(game, "640 345"));
+    game.back();
+    game.wait(1s);
+    const MapPiece& wall = *engine().getListOfDefences(DEFENCE_TYPE::NON_CROSSABBLE_WALLS).at(0);
+    drag(wall, freeSpot(2));
+    editBar("Confirm");
+
+    const Json pieces = describeMap(), left = game.look();
+    ASSERT_EQ(pieces.size(), 3u + DefenceTypeCount);
+    ASSERT_TRUE(pieces[2]["mirrored"].asBool());
+    // What is not confirmed is not kept.
+    drag(wall, freeSpot(2));
+    editBar("Flip");
+    closeGame();
+
+    DriverProcess again(folder.path());
+    again.run("wait 8");
+    EXPECT_EQ(again.run("map")["pieces"].dump(), pieces.dump());
+    for (const char* key : {"userId", "stars", "coins"}) EXPECT_EQ(again.look()[key], left[key]) << key;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "village/camera/CameraController.h"
 #include "village/grid/Grid.h"
 #include "village/inventory/DefenceManager.h"
+#include "village/levels/LoadAllAssets.h"
 #include "village/objects/BuildingController.h"
 
 namespace support {
@@ -32,6 +33,13 @@ protected:
             if (!spots.empty()) return spots.front()->Id();
         }
         throw std::runtime_error("the map has no such room");
+    }
+
+    static std::string oblongKind() {
+        for (const BuildingDetail& kind : LoadAllAssets::Instance().getCurrentBuildings().first(5)) {
+            if (kind.obj.width != kind.obj.height) return std::string(enumName(kind.type));
+        }
+        throw std::runtime_error("the level has only square buildings");
     }
 
     Vec2 pixelOf(Cell cell) { return game.pixelOfWorld(Grid::Instance().ScreenToIsoPoints(cell)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attack/defences/DefenceController.h"
+#include "attack/tornado/TornadoMover.h"
 #include "platform/physics/Collider.h"
 
 namespace zephrun {
@@ -13,7 +14,7 @@ public:
 protected:
     void onContactBegin(Collider& /*other*/) override { callback->enteredInRange(); }
     void onContactStay(Collider& other) override {
-        if (other.object().tag == "Player") callback->TornadoDetectedInRange();
+        if (other.object().tag == TornadoMover::Tag) callback->TornadoDetectedInRange();
     }
     void onContactEnd(Collider& /*other*/) override { callback->exitFromRange(); }
 };

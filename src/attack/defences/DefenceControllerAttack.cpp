@@ -1,3 +1,4 @@
+#include "attack/Attack.h"
 #include "attack/defences/Bomb.h"
 #include "attack/defences/DefenceController.h"
 #include "attack/defences/ThunderRay.h"
@@ -27,11 +28,6 @@ constexpr float MineDamage = 100;
 constexpr float ChestGain = 5;
 /// The share of its health that lightning takes in a second.
 constexpr float LightningShare = 0.06f;
-constexpr int PatrolPasses = 10;
-
-bool isInPlay() {
-    return GameEngine::Instance().EngineState() == State::State_Play;
-}
 
 Vec2 tornadoPosition() {
     return TornadoMover::Instance().object().position();
@@ -58,7 +54,7 @@ bool DefenceController::isReloaded() const {
 }
 
 void DefenceController::TornadoDetectedInRange() {
-    if (!isIn(DEFENCE_IN_ACTION) || !isInPlay() || isAttacking) return;
+    if (!isIn(DEFENCE_IN_ACTION) || !Attack::isPlaying() || isAttacking) return;
     if (type == IMMIDIET_BOMBING) {
         attackStart();
     } else if (type == FLYING_CHOPPER && isReloaded()) {
@@ -109,7 +105,7 @@ void DefenceController::stepKind() {
     const bool isActive = isIn(DEFENCE_IN_ACTION) && !buyMode;
     if (type == NON_CROSSABBLE_WALLS) stepWall();
     if (type == FLYING_CHOPPER && isActive) stepChopper();
-    if (type == CHASING_BALLONS && isIn(DEFENCE_USED) && isInPlay()) chaseTornado();
+    if (type == CHASING_BALLONS && isIn(DEFENCE_USED) && Attack::isPlaying()) chaseTornado();
     if (type == EMPTY_CHEST) stepChest();
     if (type == TESLA && isActive) stepTesla();
 }
@@ -129,7 +125,7 @@ void DefenceController::retire() {
 }
 
 void DefenceController::stepChopper() {
-    if (isInPlay()) return chaseTornado();
+    if (Attack::isPlaying()) return chaseTornado();
     if (!isExpired()) return patrol();
     retire();
     DestroyObject();
@@ -137,8 +133,9 @@ void DefenceController::stepChopper() {
 
 void DefenceController::patrol() {
     if (target == Vec2(0)) {
-        const Cell spot = Util::getDistancedPointFromCcenter(NON_CROSSABBLE_WALLS, 1, 1, PatrolPasses, false, node->gridX,
-                                                             node->gridY, GameEngine::Instance().defenceControllers);
+        const Cell spot =
+            Util::getDistancedPointFromCcenter(NON_CROSSABBLE_WALLS, 1, 1, Grid::SearchPasses, false, node->gridX,
+                                               node->gridY, GameEngine::Instance().defenceControllers);
         if (const ANode* cell = Grid::Instance().GetNode(spot)) target = cell->position;
         return;
     }
@@ -166,7 +163,7 @@ void DefenceController::stepWall() {
 }
 
 void DefenceController::stepChest() {
-    if (!isInPlay() || isDestoryCalled) return;
+    if (!Attack::isPlaying() || isDestoryCalled) return;
     if (isTakingDamage) {
         health -= frameDamage();
         struck.raise(*this);

@@ -45,7 +45,9 @@ void BuildingHudController::setAttackModeUi() {
 
 void BuildingHudController::setRaidModeUI() {
     const int64_t coinsPerChest = saturate(OppProfileData::getInstace().Coins()) / PlayerProfile::TressuresWithCoins;
-    for (const auto& card : targets) fill(*card, BuildingType::B_Tressure, 1, coinsPerChest);
+    for (int i = 0; i < PlayerProfile::TressuresWithCoins; ++i) {
+        fill(*targets.at(i), BuildingType::B_Tressure, 1, coinsPerChest);
+    }
 }
 
 void BuildingHudController::fill(BuildingDetailHandler& card, BuildingType kind, int count, double reward) const {
@@ -81,8 +83,9 @@ void BuildingHudController::updateUi(BuildingType type, bool isOpened) {
     if (Attack::isRaid()) {
         // The tornado has not counted this chest yet.
         const auto next = static_cast<size_t>(TornadoMover::tressUreOpenedCountWithTressure);
-        if (type == BuildingType::B_Tressure && isOpened && next < targets.size())
-            targets[next]->scaleIConAndText(true);
+        if (type == BuildingType::B_Tressure && isOpened && next < PlayerProfile::TressuresWithCoins) {
+            targets.at(next)->scaleIConAndText(true);
+        }
         return;
     }
     const auto shows = [type](const auto& card) { return card->object().active() && card->BuildingType() == type; };

@@ -4,6 +4,7 @@
 #include "attack/powers/PowerUpGenereator.h"
 #include "attack/tornado/TornadoMover.h"
 #include "backend/pictures/UserPicture.h"
+#include "core/engine/ScriptedMatches.h"
 #include "core/mainscreen/UIHandler.h"
 #include "core/records/OppProfileData.h"
 #include "core/records/PlayerProfile.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
-#include "services/analytics/AnalyticsData.h"
 #include "services/analytics/CustomAnalytics.h"
 
 namespace zephrun {
@@ -25,7 +25,6 @@ namespace zephrun {
 namespace {
 
 constexpr std::string_view TimerHelpKey = "timerHelpShown", GiftPressedKey = "IngameGiftPressed";
-constexpr int MatchesWithoutGifts = 6;
 /// So many unused gifts suggest that the player has not found the button.
 constexpr int GiftsForHint = 10;
 constexpr float LootPanelXInAttack = -170;
@@ -62,7 +61,7 @@ void InGameHudController::onEnable() {
     ingameTornadoBUttonOutline->setEnabled(false);
     topHudObject->setActive(FtueManager::FtueIndex() >= ACTION_TO_DO::COMPLETE);
     progressBarObject->setActive(FtueManager::FtueIndex() > ACTION_TO_DO::TORNADO_STEER_HElP_OVER);
-    ingameGiftButon->setActive(AnalyticsData::totalMatches > MatchesWithoutGifts);
+    ingameGiftButon->setActive(ScriptedMatches::haveAllBegun());
     ingameGiftHandObject->setActive(false);
     horizontalLayout->setEnabled(true);
     multiplierText->setText(Attack::betText());

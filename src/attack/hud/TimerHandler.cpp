@@ -30,6 +30,9 @@ int rounded(float seconds) {
 }
 
 void stopPlay(State next) {
+    // The time can run out under the offer of gifts, which must not outlast the attack.
+    UIHandler& ui = UIHandler::Instance();
+    if (ui.currentPage == PAGE::InGameGiftsPopUP) ui.HidePage(ui.currentPage);
     TornadoMover::Instance().playTrailParticle(false);
     GameEngine::Instance().setEngineState(next);
     SoundManager::Stop(SOUND::Sound_Gameplay);

@@ -13,16 +13,13 @@
 #include "platform/data/Numbers.h"
 #include "services/analytics/AnalyticsData.h"
 #include "village/grid/Cell.h"
+#include "village/grid/Grid.h"
 #include "village/inventory/DefenceManager.h"
 #include "village/objects/BuildingController.h"
 
 namespace zephrun {
 
 namespace {
-
-/// In an objective's list, in place of a kind.
-constexpr int RaidCode = 10;
-constexpr int PlacementPasses = 10;
 
 bool isUnmet(const std::pair<BuildingType, int>& target) {
     return TornadoMover::Instance().destroyedCount(target.first) < target.second;
@@ -49,7 +46,7 @@ void placeChests() {
     full.erase(full.begin() + Random::integer(0, PlayerProfile::MaxTressureCount));
 
     const auto farFromOtherChests = [](int width, int height) {
-        return Util::getDistancedPoint(BuildingType::B_Tressure, width, height, PlacementPasses, false,
+        return Util::getDistancedPoint(BuildingType::B_Tressure, width, height, Grid::SearchPasses, false,
                                        GameEngine::Instance().mapObjects);
     };
     for (int i = 0; i < PlayerProfile::MaxTressureCount; ++i) {

@@ -15,13 +15,18 @@ class ObjectiveHandler : public Component {
 public:
     using Buildings = std::vector<Ref<BuildingController>>;
 
+    /// In an objective's list, in place of a kind.
+    static constexpr int RaidCode = 10;
+    /// One for each kind of building.
+    static constexpr int MostTargets = 5;
+
     /// Each target kind once, with the count to destroy, in the objective's order.
     static inline std::vector<std::pair<BuildingType, int>> targets;
     /// The seconds that were left when the objective ended the attack early; otherwise 0.
     static inline float timeOfObjectiveCompleted = 0;
     static inline Event<bool> switchUiEvent;
 
-    /// Starts an attack. The list holds the kinds to destroy, or 10 for a raid.
+    /// Starts an attack. The list holds the kinds to destroy, or RaidCode.
     static void setJson(const Json& objective);
     /// Does nothing for a kind that is a target already.
     static void addTarget(BuildingType kind, int count = 1);
@@ -45,6 +50,9 @@ public:
     Ref<Object> panel;
     Ref<Object> startPostion, stopPostion, endPostion;
     std::vector<Ref<BuildingDetailHandler>> detailsHandler;
+    /// More than the usual cards are dealt only for as many targets; then their row may have to shrink.
+    size_t usualCards = 3, cardsAtFullSize = 4;
+    Ref<Object> cardRow;
     Ref<Object> TitleObject, raidObject;
     Ref<Text> titleText, raidtext, multiplierText;
     Ref<Image> titleBg;
@@ -59,6 +67,8 @@ protected:
     void onDisable() override { switchUiEvent.remove(*this); }
 
 private:
+    size_t cardsDealt() const;
+    void dealCards();
     Routine startAnim(int counter);
     Routine enableData();
     Routine scaleTitle();

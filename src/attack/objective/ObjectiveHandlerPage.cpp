@@ -6,6 +6,7 @@
 #include "attack/powers/PowerUpGenereator.h"
 #include "core/base/AnimatorConstants.h"
 #include "core/engine/GameEngine.h"
+#include "core/engine/ScriptedMatches.h"
 #include "core/mainscreen/UIHandler.h"
 #include "core/records/OppProfileData.h"
 #include "core/records/PlayerProfile.h"
@@ -28,7 +29,6 @@ namespace {
 using S = StringConstants;
 
 constexpr Seconds SlideTime = 0.3s;
-constexpr int ScriptedMatches = 6;
 
 std::string congratulations(const std::string& news) {
     constexpr int Size = 44;
@@ -38,7 +38,7 @@ std::string congratulations(const std::string& news) {
 
 /// The first attacks and raids are explained at length.
 std::string message() {
-    const bool experienced = AnalyticsData::totalMatches > ScriptedMatches;
+    const bool experienced = ScriptedMatches::haveAllBegun();
     if (Attack::isRaid()) {
         if (experienced || AnalyticsData::totalRaids > 2) return S::You_got_raid_messege;
         return congratulations(S::You_got_raid) + S::tressure_Help + "\n" + S::tressure_Help1;
@@ -73,14 +73,23 @@ void ObjectiveHandler::onEnable() {
     panel->setPosition(startPostion->position());
     raidtext->setText(message());
 
+    dealCards();
+    startRoutine(startAnim(static_cast<int>(cardsDealt())));
+}
+
+size_t ObjectiveHandler::cardsDealt() const {
+    return std::min(detailsHandler.size(), std::max(usualCards, targets.size()));
+}
+
+void ObjectiveHandler::dealCards() {
     for (size_t i = 0; i < detailsHandler.size(); ++i) {
         BuildingDetailHandler& card = *detailsHandler[i];
-        card.object().setActive(true);
+        card.object().setActive(i < cardsDealt());
         card.resetSprite();
         card.isBurst = i >= targets.size();
         card.isTessureBox = Attack::isRaid();
     }
-    startRoutine(startAnim(static_cast<int>(detailsHandler.size())));
+    cardRow->setScale(std::min(1.0f, static_cast<float>(cardsAtFullSize) / cardsDealt()));
 }
 
 Routine ObjectiveHandler::startAnim(int counter) {
@@ -93,7 +102,7 @@ Routine ObjectiveHandler::startAnim(int counter) {
     if (Attack::isRaid()) ++counter;
     co_await (Seconds(counter) + 0.6s);
     // A beginner has more to read.
-    if (AnalyticsData::totalMatches <= 2) co_await 2s;
+    if (ScriptedMatches::isFirstBotNext()) co_await 2s;
 
     SoundManager::Play(SOUND::SOUND_POP_UP);
     scaleTo(*TitleObject, 0.0f, SlideTime);
@@ -118,7 +127,7 @@ void ObjectiveHandler::startPlay() {
 
 Routine ObjectiveHandler::enableData() {
     const OppProfileData& opponent = OppProfileData::getInstace();
-    for (size_t i = 0; i < detailsHandler.size(); ++i) {
+    for (size_t i = 0; i < cardsDealt(); ++i) {
         BuildingDetailHandler& card = *detailsHandler[i];
         if (i < targets.size()) {
             const BuildingType kind = targets[i].first;

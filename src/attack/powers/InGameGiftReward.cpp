@@ -3,6 +3,7 @@
 #include "attack/Attack.h"
 #include "attack/powers/PowerUpGenereator.h"
 #include "core/base/AnimatorConstants.h"
+#include "core/engine/ScriptedMatches.h"
 #include "platform/data/Random.h"
 #include "platform/motion/Animator.h"
 #include "services/analytics/AnalyticsData.h"
@@ -15,14 +16,12 @@ namespace {
 using enum INGAME_GIFT;
 using enum POWER;
 
-constexpr int FirstUnscriptedMatch = 8;
 constexpr int ChopperMatch = 5;
-constexpr int DefenceKinds = 6;
 constexpr int WallsPerGift = 5;
 
 POWER drawPower() {
     const auto drawn = static_cast<POWER>(Random::integer(0, PowerUpGenereator::PowerCount));
-    if (AnalyticsData::totalMatches >= FirstUnscriptedMatch) {
+    if (ScriptedMatches::areOutgrown()) {
         const bool useless = drawn == POWER_GOBLIN || (drawn == POWER_REVEAL_CHESTS && !Attack::isRaid());
         return useless ? POWER_LIGHTNING_STRIKE : drawn;
     }
@@ -47,7 +46,7 @@ InGameGiftReward InGameGiftReward::draw(INGAME_GIFT gift) {
         case IN_GAME_GIFT_COIN_3: reward.count = PowerUpGenereator::gift_Coins_3; break;
         case IN_GAME_GIFT_POWER_UP: reward.power = drawPower(); break;
         case IN_GAME_GIFT_DEFENCE_ELEMENT:
-            reward.defencetype = static_cast<DEFENCE_TYPE>(Random::integer(0, DefenceKinds));
+            reward.defencetype = static_cast<DEFENCE_TYPE>(Random::integer(0, DefenceTypeCount));
             if (reward.defencetype == DEFENCE_TYPE::NON_CROSSABBLE_WALLS) reward.count = WallsPerGift;
             if (AnalyticsData::totalMatches == ChopperMatch) reward.defencetype = DEFENCE_TYPE::FLYING_CHOPPER;
             break;

@@ -6,6 +6,7 @@
 #include "backend/requests/Zip.h"
 #include "core/engine/GameEngine.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/StoredCounts.h"
 #include "core/util/Util.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/AnalyticsData.h"
@@ -27,27 +28,14 @@ constexpr INGAME_GIFT Script[] = {IN_GAME_GIFT_COIN_1,   IN_GAME_GIFT_POWER_UP, 
                                   IN_GAME_GIFT_POWER_UP, IN_GAME_GIFT_POWER_UP};
 constexpr INGAME_GIFT FullBag[] = {IN_GAME_GIFT_COIN_1, IN_GAME_GIFT_POWER_UP, IN_GAME_GIFT_DEFENCE_ELEMENT};
 
-template <class Numbers>
-std::string listText(const Numbers& numbers) {
-    Json list = Json::array();
-    for (const auto number : numbers) list.push(number);
-    return list.dump();
-}
-
-void store(std::string_view key, const std::string& text) {
-    Preferences::setString(key, text);
-    Preferences::save();
-}
-
 Cell spotNearTornado(int width, int height) {
-    constexpr int Reach = 5, Passes = 10;
+    constexpr int Reach = 5;
     Grid& grid = Grid::Instance();
     ANode* node = grid.NodeFromWorldPointToIsoPoint(TornadoMover::Instance().object().position());
-    if (!node) return {-1, -1};
-    const auto around = grid.GetNeighboursWithWidth(node, Reach, width, height);
-    if (!around.empty()) node = around[Random::integer(0, static_cast<int>(around.size()))];
+    if (!node) return {};
+    node = grid.anySpotAround(node, Reach, width, height);
     if (Util::isItemOnValidPosition(node->gridX, node->gridY, width, height)) return {node->gridX, node->gridY};
-    return Util::getDistancedPointFromCcenter(BuildingType::Power, width, height, Passes, true, node->gridX,
+    return Util::getDistancedPointFromCcenter(BuildingType::Power, width, height, Grid::SearchPasses, true, node->gridX,
                                               node->gridY, GameEngine::Instance().mapObjects, false);
 }
 
@@ -105,18 +93,18 @@ void PowerUpGenereator::loadGiftsArray() {
 }
 
 void PowerUpGenereator::saveGiftsArray() const {
-    store(BagKey, Zip::CompressToString(listText(giftsList)));
+    Json bag = Json::array();
+    for (const int gift : giftsList) bag.push(gift);
+    Preferences::setString(BagKey, Zip::CompressToString(bag.dump()));
+    Preferences::save();
 }
 
 void PowerUpGenereator::loadPowerUsedCount() {
-    const Json counts = Json::parse(Preferences::getString(UseCountsKey)).value_or(Json());
-    for (size_t i = 0; i < std::min(powerUsedCount.size(), counts.items().size()); ++i) {
-        powerUsedCount[i] = counts[i].asInt64();
-    }
+    StoredCounts::load(UseCountsKey, powerUsedCount);
 }
 
 void PowerUpGenereator::savePowerUsedCount() const {
-    store(UseCountsKey, listText(powerUsedCount));
+    StoredCounts::save(UseCountsKey, powerUsedCount);
 }
 
 }  // namespace zephrun

@@ -7,6 +7,7 @@
 #include "backend/requests/HttpRequestHandler.h"
 #include "core/base/AnimatorConstants.h"
 #include "core/engine/GameEngine.h"
+#include "core/engine/ScriptedMatches.h"
 #include "core/mainscreen/UIHandler.h"
 #include "core/records/OppProfileData.h"
 #include "core/records/PlayerProfile.h"
@@ -29,8 +30,6 @@ namespace zephrun {
 namespace {
 
 using S = StringConstants;
-
-constexpr int ScriptedMatches = 6;
 
 int64_t amountIn(const Text& text) {
     return Util::parseCurrencyValue(text.text());
@@ -155,7 +154,7 @@ void ResultScreenHandler::reportToBot(bool complete) {
     addUpShownAmounts();
     if (Attack::isRaid()) bot.setIsRaided(true);
     Util::writeOpponenetData(bot.getJsonFull().dump(), bot.UserId() == -1 ? "opp1" : "opp2");
-    if (AnalyticsData::totalMatches > ScriptedMatches) FtueManager::setDoNotAttack(false);
+    if (ScriptedMatches::haveAllBegun()) FtueManager::setDoNotAttack(false);
     reportToAnalytics(complete);
 
     // The balance as it will be after OK.

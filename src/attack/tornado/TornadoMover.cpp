@@ -5,7 +5,7 @@
 #include "attack/hud/InGameHudController.h"
 #include "core/base/LayerConstants.h"
 #include "core/engine/GameEngine.h"
-#include "core/mainscreen/UIHandler.h"
+#include "core/engine/ScriptedMatches.h"
 #include "core/sound/SoundManager.h"
 #include "core/tutorial/FtueManager.h"
 #include "core/util/Util.h"
@@ -27,15 +27,9 @@ namespace zephrun {
 namespace {
 
 constexpr int StartingStrength = 3;
-/// From the next match on, a press anywhere steers.
-constexpr int ButtonOnlyMatches = 3;
 constexpr float ShakeReach = 0.08f;
 /// Quarter turns can circle on the shore for good; after so many the tornado heads back.
 constexpr int MaxFramesOffShore = 8;
-
-bool isHeldByInterface() {
-    return UIHandler::isUiActive || UIHandler::isInPause || FtueManager::isHelpShowing();
-}
 
 bool isUnderWall(const ANode& cell) {
     return std::ranges::any_of(GameEngine::Instance().defenceControllers, [&cell](const auto& defence) {
@@ -83,7 +77,7 @@ void TornadoMover::stunTornado() {
 void TornadoMover::onStep() {
     const bool playing = Attack::isPlaying();
     if (!playing) topLeft->setEnabled(false);
-    if (isHeldByInterface()) return;
+    if (Attack::isHeldByInterface()) return;
     if (!playing && isPLayingStartAnim) holdCameraForEntry();
     // The tutorial is in play from the start, also while the entry carries the tornado.
     if (!playing || isPLayingStartAnim || !waitOutStun()) return;
@@ -123,7 +117,8 @@ bool TornadoMover::waitOutStun() {
 }
 
 void TornadoMover::readScreenPress() {
-    if (AnalyticsData::totalMatches <= ButtonOnlyMatches) return;
+    // A beginner steers by the button alone.
+    if (ScriptedMatches::areAtTheirGentlest()) return;
     if (Input::pressed() && !isPressed) InGameHudController::mouseEventStatic(true);
     // Not only the release itself, which may have come during a stun or under a page.
     if (!Input::held() && isPressed) InGameHudController::mouseEventStatic(false);
@@ -201,10 +196,9 @@ bool TornadoMover::ResetTornado(bool isGamePlay) {
 }
 
 Vec2 TornadoMover::findEntryEnd() const {
-    constexpr int Passes = 10;
     for (const int room : {3, 2, 1}) {
-        const Cell cell = Util::getDistancedPointFromCcenter(BuildingType::B1, room, room, Passes, true, 0, 0,
-                                                             GameEngine::Instance().mapObjects, true);
+        const Cell cell = Util::getDistancedPointFromCcenter(BuildingType::B1, room, room, Grid::SearchPasses, true, 0,
+                                                             0, GameEngine::Instance().mapObjects, true);
         if (const ANode* node = Grid::Instance().GetNode(cell.row, cell.col)) return node->position;
     }
     return initialPostion;

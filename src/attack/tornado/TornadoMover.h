@@ -15,6 +15,8 @@ enum class BuildingType;
 /// The tornado. It always moves along its heading, which turns clockwise, or anticlockwise while the player holds.
 class TornadoMover : public Component {
 public:
+    /// What map objects and defences know its collider by.
+    static constexpr std::string_view Tag = "Player";
     static constexpr int maxTornadoStreanght = 7;
     static constexpr int maxTornadoHealth = 100;
     /// Squeezes the vertical part of a step for the isometric view.

@@ -9,6 +9,7 @@
 #include "attack/hud/TornadoHudHandler.h"
 #include "attack/objective/ObjectiveHandler.h"
 #include "core/engine/GameEngine.h"
+#include "core/engine/ScriptedMatches.h"
 #include "core/mainscreen/UIHandler.h"
 #include "core/records/OppProfileData.h"
 #include "core/records/PlayerProfile.h"
@@ -27,7 +28,6 @@ namespace zephrun {
 namespace {
 
 /// In the first matches the tornado stays this much below its top speed.
-constexpr int GentleMatches = 3;
 constexpr float GentleShare = 0.75f;
 
 float shareOfMax(int strength) {
@@ -60,8 +60,8 @@ void TornadoMover::changeStrength() {
 
 void TornadoMover::applyStrength() {
     const float share = shareOfMax(tornadoStrength);
-    const int64_t matches = AnalyticsData::totalMatches;
-    const bool gentle = FtueManager::isFtueComplete() && matches >= 1 && matches <= GentleMatches;
+    const bool gentle =
+        FtueManager::isFtueComplete() && AnalyticsData::totalMatches > 0 && ScriptedMatches::areAtTheirGentlest();
     const float pace = gentle ? std::min(share, GentleShare) : share;
     rotateSpeed = std::max(minRotateSpeed, maxRotateSpeed * pace);
     radius = std::max(minRadius, maxRadius * pace);

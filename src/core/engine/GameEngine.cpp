@@ -10,6 +10,7 @@
 #include "backend/requests/HttpRequestHandler.h"
 #include "core/base/AnimatorConstants.h"
 #include "core/effects/CoinAdder.h"
+#include "core/engine/ScriptedMatches.h"
 #include "core/mainscreen/UIHandler.h"
 #include "core/records/OppProfileData.h"
 #include "core/records/PlayerProfile.h"
@@ -37,17 +38,14 @@ namespace zephrun {
 
 namespace {
 
-/// The first matches go to the two bots.
-constexpr int FirstBotMatches = 3, BotMatches = 7;
-
 void meetBot() {
-    const char* file = AnalyticsData::totalMatches < FirstBotMatches ? "opp1" : "opp2";
+    const char* file = ScriptedMatches::isFirstBotNext() ? "opp1" : "opp2";
     OppProfileData::getInstace().setJsonFromNewOpp(Util::readOpponentsData(file));
 }
 
 /// The kinds to destroy in each of the matches against a bot.
 Json botObjective() {
-    constexpr int Raid = 10;
+    constexpr int Raid = ObjectiveHandler::RaidCode;
     const Json objectives =
         Json::array({Json::array({1}), Json::array({3, 4}), Json::array({Raid}), Json::array({2, 3}),
                      Json::array({1, 4}), Json::array({5}), Json::array({Raid})});
@@ -118,7 +116,7 @@ void GameEngine::CustomStart(State situation, bool isLevelUP) {
 void GameEngine::startScene() {
     GooglePlaySericesHandler::Instance().unlockAchivement(ACHIVEMENT_ID::Came_back_for_more,
                                                           AnalyticsData::consecuticeDays);
-    if (AnalyticsData::totalMatches < BotMatches) meetBot();
+    if (!ScriptedMatches::haveAllBegun()) meetBot();
     BirdsGenerator::Instance().customStart();
     prepareLevel();
     listenToRewardTimer();
@@ -154,8 +152,9 @@ void GameEngine::startInTutorialAttack() {
     setCloudAnimatorState(AnimatorConstants::CLOUD_FALL_BACK);
     state = State::State_Play;
     resetTornado(false);
+    FtueManager::Instance().catchUpWithAttackStep();
     FtueManager::Instance().showCurrentHelp();
-    UIHandler::Instance().enableIngameHud(true);
+    UIHandler::Instance().enableIngameHud(!FtueManager::isAt(ACTION_TO_DO::INGAME_FTUE_OVER));
 }
 
 void GameEngine::startInTutorialVillage() {
@@ -222,7 +221,7 @@ void GameEngine::startAttack() {
 }
 
 void GameEngine::getNewOpp() {
-    if (AnalyticsData::totalMatches < BotMatches) {
+    if (!ScriptedMatches::haveAllBegun()) {
         meetBot();
         UIHandler::Instance().setMainMenuData();
         return;

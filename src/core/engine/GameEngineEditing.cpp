@@ -62,6 +62,8 @@ void GameEngine::HandleTouch() {
     if (isSteeringLesson(state) && first.phase == Touch::Phase::Moved)
         TornadoMover::Instance().setHasTriedDragging(true);
     if (first.phase == Touch::Phase::Ended) return releaseAll();
+    // The finger that outlasts a pinch must not lift what it began on.
+    if (touches.size() > 1 && !isInEditMode()) return releaseAll();
     if (touches.size() != 1 || !takesVillageInput() || first.phase == Touch::Phase::Moved) return;
     if (first.phase == Touch::Phase::Began) lastPanPosition = first.position;
     touchMap(first.position, first.phase == Touch::Phase::Began);

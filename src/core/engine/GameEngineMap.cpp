@@ -77,10 +77,11 @@ void GameEngine::setBackground(bool withScenery) {
 
 void GameEngine::resetEngine() {
     SoundManager::changePictchRuntime(SOUND::Sound_Gameplay, 0);
-    SoundManager::Stop(SOUND::Sound_Tornado);
     // The camera is about to be clamped, and the level may have changed.
     CameraController::Instance().setBounds(level().cameraBounds);
     resetTornado(false);
+    // After the reset, which starts the wind again while the tutorial is still in play.
+    SoundManager::Stop(SOUND::Sound_Tornado);
     setCurrentController(nullptr);
     setCurrentDefenceContoller(nullptr);
     editMenu->object().setActive(false);

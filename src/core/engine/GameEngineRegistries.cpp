@@ -3,14 +3,13 @@
 #include "core/records/PlayerProfile.h"
 #include "platform/data/Numbers.h"
 #include "services/analytics/CustomAnalytics.h"
+#include "village/build/BuildMenu.h"
 #include "village/inventory/DefenceManager.h"
 #include "village/objects/BuildingController.h"
 
 namespace zephrun {
 
 namespace {
-
-constexpr int MaxBuildingsOfAKind = 5;
 
 template <class Piece>
 void unlist(std::vector<Ref<Piece>>& list, const Piece& piece) {
@@ -84,7 +83,8 @@ int GameEngine::getCountOFBuildingsThatCanBeConstructed() const {
     int purchases = DefenceManager::getDefenceAvialbaleCount();
     for (const BuildingType type : {B1, B2, B3, B4, B5}) {
         const int count = getFactoriesConstructedCount(type);
-        if (count < MaxBuildingsOfAKind && coins > PlayerProfile::getCurrentPrizeForBuilding(type, count)) ++purchases;
+        if (count < BuildMenu::maxBuildings && coins > PlayerProfile::getCurrentPrizeForBuilding(type, count))
+            ++purchases;
     }
     return purchases;
 }

@@ -5,6 +5,7 @@
 #include "backend/requests/HttpRequestHandler.h"
 #include "core/base/AnimatorConstants.h"
 #include "core/engine/GameEngine.h"
+#include "core/engine/ScriptedMatches.h"
 #include "core/records/OppProfileData.h"
 #include "core/records/PlayerProfile.h"
 #include "core/text/StringConstants.h"
@@ -21,7 +22,6 @@
 #include "screens/rewards/RewardTimeChecker.h"
 #include "services/achievements/GooglePlaySericesHandler.h"
 #include "services/ads/AdsManager.h"
-#include "services/analytics/AnalyticsData.h"
 #include "village/levels/LoadAllAssets.h"
 
 namespace zephrun {
@@ -32,7 +32,6 @@ using Texts = StringConstants;
 
 constexpr int StarsPerLevel = 25;
 /// The bet and the refresh come after this many matches.
-constexpr int BeginnerMatches = 7;
 constexpr std::string_view RefreshTween = "refresh";
 constexpr std::string_view CoinVideo = "WatchVideoCoin", EnergyVideo = "WatchVideoEnergy", VideoSet = "WatchVideoSet";
 
@@ -67,7 +66,7 @@ void UIHandler::setMainMenuData() {
     setCurrentEnergies();
     lvlText->setText(fmt::format("{} {}", Texts::Lvl, player.CurrentXp()));
 
-    const bool seasoned = FtueManager::isFtueComplete() && AnalyticsData::totalMatches > BeginnerMatches;
+    const bool seasoned = FtueManager::isFtueComplete() && ScriptedMatches::areOutgrown();
     refreshButtonObject->setActive(seasoned);
     multiplierAnimator->object().setActive(seasoned);
     showBet();

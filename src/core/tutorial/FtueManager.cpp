@@ -6,6 +6,7 @@
 #include "attack/tornado/TornadoMover.h"
 #include "backend/requests/HttpRequestHandler.h"
 #include "core/base/AnimatorConstants.h"
+#include "core/engine/ScriptedMatches.h"
 #include "core/mainscreen/UIHandler.h"
 #include "core/records/OppProfileData.h"
 #include "core/records/PlayerProfile.h"
@@ -55,8 +56,7 @@ constexpr StepText StepTexts[] = {
 };
 
 void introduceOpponent() {
-    constexpr int MatchesWithFirstBot = 2;
-    if (AnalyticsData::totalMatches <= MatchesWithFirstBot) {
+    if (ScriptedMatches::isFirstBotNext()) {
         OppProfileData::getInstace().setJsonFromNewOpp(Util::readOpponentsData("opp1"));
         UIHandler::Instance().setMainMenuData();
     }
@@ -105,8 +105,8 @@ std::string FtueManager::getFtueString() {
     return text->second ? *text->first + "\n" + *text->second : *text->first;
 }
 
-const FtueData* FtueManager::getCurrentHelp() const {
-    const auto help = std::ranges::find(data, ftueIndex, &FtueData::action);
+const FtueData* FtueManager::describe(ACTION_TO_DO step) const {
+    const auto help = std::ranges::find(data, step, &FtueData::action);
     return help == data.end() ? nullptr : &*help;
 }
 
@@ -126,6 +126,15 @@ void FtueManager::helpAction(bool doNotShowNext) {
 void FtueManager::disableCurrentHelp(bool actionPromptToo) {
     ftueUiCanvas->setEnabled(false);
     if (actionPromptToo) actionHelperCanvas->setEnabled(false);
+}
+
+void FtueManager::catchUpWithAttackStep() {
+    if (ftueIndex > TORNADO_CLOCKWISE_ACTION) TornadoMover::Instance().PlayParticles();
+    const auto placeThoseOf = [this](ACTION_TO_DO step) {
+        if (const FtueData* help = describe(step)) placeBuildings(help->factoriesToBuild);
+    };
+    if (ftueIndex == ACTION_TO_DESTROY_ALL_TREES) placeThoseOf(ASK_TO_DESTROY_ALL_TREES);
+    if (ftueIndex > ASK_TO_DESTOY_BUILDING && ftueIndex < INGAME_FTUE_OVER) placeThoseOf(ASK_TO_DESTOY_BUILDING);
 }
 
 void FtueManager::showCurrentHelp() {
@@ -189,12 +198,9 @@ void FtueManager::placeBuildings(const std::vector<FactoriesToBuild>& buildings)
     if (buildings.empty()) return;
     ObjectiveHandler::targets.clear();
     for (const FactoriesToBuild& building : buildings) {
-        Attack::place(
-            building.type,
-            [&building](int, int) {
-                return Cell{building.row, building.col};
-            },
-            false);
+        const Cell cell{building.row, building.col};
+        const auto there = [cell](int, int) { return cell; };
+        Attack::place(building.type, there, false);
         ObjectiveHandler::addTarget(building.type);
     }
 }

@@ -51,18 +51,21 @@ public:
     static std::string getFtueString();
 
     void helpAction(bool doNotShowNext);
+    /// For a start in the middle of the attack: brings in the tornado and the objects of the steps before.
+    void catchUpWithAttackStep();
     void showCurrentHelp();
     void disableCurrentHelp(bool actionPromptToo);
     void setActionUIText(const std::string& text, ACTION_TO_DO state);
     /// Empties the turn gauge by that many degrees.
     void setFill(float angle);
     /// None when the step has no description.
-    const FtueData* getCurrentHelp() const;
+    const FtueData* getCurrentHelp() const { return describe(ftueIndex); }
 
 protected:
     void onLateStep() override;
 
 private:
+    const FtueData* describe(ACTION_TO_DO step) const;
     void showHelpScreen(const FtueData& help);
     void showActionPrompt(const FtueData& help);
     void startStepEffects();

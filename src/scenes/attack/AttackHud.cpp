@@ -2,6 +2,7 @@
 #include "attack/hud/InGameHudController.h"
 #include "attack/hud/TimerHandler.h"
 #include "attack/hud/TornadoHudHandler.h"
+#include "attack/objective/ObjectiveHandler.h"
 #include "attack/tornado/TornadoMover.h"
 #include "core/base/AnimatorConstants.h"
 #include "core/effects/CoinAdder.h"
@@ -17,8 +18,6 @@ namespace zephrun {
 
 namespace {
 
-/// A raid fills them all; an attack names fewer kinds.
-constexpr int MostTargets = 4;
 const Place TimerPlace = at(Anchor::TopRight, {-160, -52}, {272, 68});
 
 void addOpponent(Object& top, InGameHudController& hud) {
@@ -48,8 +47,8 @@ void addLoot(Object& top, InGameHudController& hud) {
 void addTargets(Object& top, InGameHudController& hud) {
     Layout& line = row(top, at(Anchor::TopLeft, {230, -166}, {420, 84}), 0);
     hud.horizontalLayout = line;
-    targetStrip(line.object(), sized({420, 84}), CardUse::AttackHud, MostTargets).object().get<Layout>()->align =
-        Anchor::Left;
+    auto& strip = targetStrip(line.object(), sized({420, 84}), CardUse::AttackHud, ObjectiveHandler::MostTargets);
+    strip.object().get<Layout>()->align = Anchor::Left;
 }
 
 void addTimer(Object& root, float seconds) {

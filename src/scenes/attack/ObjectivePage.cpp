@@ -9,8 +9,6 @@ namespace zephrun {
 
 namespace {
 
-constexpr int Cards = 3;
-
 void addTitle(Object& panel, ObjectiveHandler& page) {
     page.normalTitleBg = sprite("ui/ribbon");
     page.raidTitleBg = sprite("ui/button-gold");
@@ -38,7 +36,10 @@ void buildObjectivePage(const MapScene& scene) {
     page.panel = panel;
     addTitle(panel, page);
     Object& cards = row(panel, at({0, 72}, {800, 235}), 24).object();
-    for (int i = 0; i < Cards; ++i) page.detailsHandler.push_back(buildingCard(cards, CardUse::Objective));
+    page.cardRow = cards;
+    for (int i = 0; i < ObjectiveHandler::MostTargets; ++i) {
+        page.detailsHandler.push_back(buildingCard(cards, CardUse::Objective));
+    }
 
     // The message has bright colours, which need a dark ground.
     Image& plate = picture(panel, "ui/rounded", at(Anchor::Bottom, {0, 116}, {790, 164}));

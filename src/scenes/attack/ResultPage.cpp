@@ -1,4 +1,5 @@
 #include "attack/hud/BuildingHudController.h"
+#include "attack/objective/ObjectiveHandler.h"
 #include "attack/result/ResultScreenHandler.h"
 #include "core/effects/CoinAdder.h"
 #include "core/mainscreen/PAGE.h"
@@ -11,8 +12,6 @@
 namespace zephrun {
 
 namespace {
-
-constexpr int MostTargets = 5;
 
 void addTotal(Object& panel, ResultScreenHandler& page) {
     page.youAttacketText = bodyText(panel, at({-236, 222}, {230, 34}), 25, {}, Anchor::Right);
@@ -36,7 +35,7 @@ Text& betBadge(Object& panel) {
 
 void addDetails(Object& panel, ResultScreenHandler& page) {
     Object& cards = well(panel, at({0, 14}, {800, 200}));
-    page.objctiveDetails = targetStrip(cards, filling(), CardUse::Result, MostTargets).object();
+    page.objctiveDetails = targetStrip(cards, filling(), CardUse::Result, ObjectiveHandler::MostTargets).object();
     auto& chests = targetStrip(cards, filling(), CardUse::Result, PlayerProfile::TressuresWithCoins);
     chests.isRaidUi = true;
     page.raidDetails = chests.object();

@@ -158,7 +158,7 @@ Object& course(const AttackTuning& tuning) {
 
 TornadoMover& buildTornado(const AttackTuning& tuning) {
     Object& root = Object::create("Tornado");
-    root.tag = "Player";
+    root.tag = TornadoMover::Tag;
     root.add<Collider>(Collider::ellipse({tuning.reach, tuning.reach * 0.6f}), Collider::Body::Moving);
 
     auto& tornado = root.add<TornadoMover>();

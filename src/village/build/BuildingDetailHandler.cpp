@@ -1,5 +1,6 @@
 #include "village/build/BuildingDetailHandler.h"
 
+#include "attack/Attack.h"
 #include "attack/objective/ObjectiveHandler.h"
 #include "attack/tornado/TornadoMover.h"
 #include "core/base/AnimatorConstants.h"
@@ -26,10 +27,6 @@ constexpr std::string_view NoReward = "-1";
 
 bool isIn(State state) {
     return GameEngine::Instance().EngineState() == state;
-}
-
-bool isRaid() {
-    return GameEngine::Instance().attackMode == ATTACK_MODE::MODE_RAID;
 }
 
 std::string times(int count) {
@@ -75,7 +72,9 @@ void BuildingDetailHandler::setData(zephrun::BuildingType _type, Sprite sp, int6
 void BuildingDetailHandler::setButtonText() {
     if (!buttonText) return;
     const bool atMaximum = isMaxReached && !enableRepair;
-    buttonText->setText(enableRepair ? StringConstants::Repair : atMaximum ? StringConstants::Max : StringConstants::Buy);
+    buttonText->setText(enableRepair ? StringConstants::Repair
+                        : atMaximum  ? StringConstants::Max
+                                     : StringConstants::Buy);
     buttonBg->grey = buttonText->grey = atMaximum;
 }
 
@@ -109,7 +108,7 @@ Routine BuildingDetailHandler::popInCard(int starCount) {
 }
 
 Routine BuildingDetailHandler::revealTarget() {
-    if (!isRaid()) {
+    if (!Attack::isRaid()) {
         img->setEnabled(true);
     } else if (isTessureBox) {
         if (isIn(State::State_Objective)) co_await 1.2s;
@@ -157,7 +156,7 @@ Routine BuildingDetailHandler::markReached(bool isOpened) {
     }
     co_await 0.5s;
     for (Object* part : parts) part->setScale(1);
-    if (!isRaid() || !tressureBox) co_return;
+    if (!Attack::isRaid() || !tressureBox) co_return;
     img->setEnabled(false);
     showChest(true);
     co_await endOfFrame();
@@ -216,7 +215,8 @@ void BuildingDetailHandler::unscale() {
 
 void BuildingDetailHandler::setCracked(bool cracked) {
     if (!crackAnimator) return;
-    crackAnimator->setInteger(AnimatorConstants::State, cracked ? AnimatorConstants::CRACK : AnimatorConstants::CRACK_IDLE);
+    crackAnimator->setInteger(AnimatorConstants::State,
+                              cracked ? AnimatorConstants::CRACK : AnimatorConstants::CRACK_IDLE);
 }
 
 void BuildingDetailHandler::showChest(bool shown) {

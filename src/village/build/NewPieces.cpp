@@ -4,7 +4,6 @@
 #include "core/engine/GameEngine.h"
 #include "core/records/PlayerProfile.h"
 #include "core/util/Util.h"
-#include "platform/data/Random.h"
 #include "platform/draw/Camera.h"
 #include "village/camera/CameraController.h"
 #include "village/grid/Grid.h"
@@ -16,14 +15,15 @@ namespace zephrun {
 
 namespace {
 
-constexpr int Reach = 7, SearchPasses = 10;
+constexpr int Reach = 7;
 
 /// The cell under the camera, or the nearest on the grid.
 ANode* cellInView() {
     Grid& grid = Grid::Instance();
     const Vec2 center = CameraController::mainCamera->object().position();
     if (ANode* node = grid.NodeFromWorldPointToIsoPoint(center)) return node;
-    const Vec2 cell = glm::clamp(grid.IsoToScreenPoints(center), Vec2(0), Vec2(Grid::gridSizeX, Grid::gridSizeY) - 1.0f);
+    const Vec2 cell =
+        glm::clamp(grid.IsoToScreenPoints(center), Vec2(0), Vec2(Grid::gridSizeX, Grid::gridSizeY) - 1.0f);
     return grid.GetNode(static_cast<int>(cell.x), static_cast<int>(cell.y));
 }
 
@@ -31,19 +31,14 @@ bool fits(const ANode& node, int width, int height) {
     return Util::isItemOnValidPosition(node.gridX, node.gridY, width, height);
 }
 
-/// One of the free spots around the cell, or the cell itself when there is none.
-ANode* anyNeighbour(ANode* node, int width, int height) {
-    const std::vector<ANode*> around = Grid::Instance().GetNeighboursWithWidth(node, Reach, width, height);
-    return around.empty() ? node : around[Random::integer(0, static_cast<int>(around.size()))];
-}
-
 ANode* spotFor(const BuildingTemplate& building) {
     const int width = building.Width(), height = building.Height();
     ANode* node = cellInView();
-    if (!fits(*node, width, height)) node = anyNeighbour(node, width, height);
+    if (!fits(*node, width, height)) node = Grid::Instance().anySpotAround(node, Reach, width, height);
     if (fits(*node, width, height)) return node;
-    return Grid::Instance().GetNode(Util::getDistancedPointFromCcenter(
-        building.type, width, height, SearchPasses, true, node->gridX, node->gridY, GameEngine::Instance().mapObjects, false));
+    return Grid::Instance().GetNode(Util::getDistancedPointFromCcenter(building.type, width, height, Grid::SearchPasses,
+                                                                       true, node->gridX, node->gridY,
+                                                                       GameEngine::Instance().mapObjects, false));
 }
 
 /// Walls go on where the last one stands.
@@ -51,7 +46,8 @@ ANode* spotBesideLastWall(const DefenceTemplate& wall) {
     const auto walls = GameEngine::Instance().getListOfDefences(wall.type);
     if (walls.empty()) return nullptr;
     const DEFENCE_ELEMENT& last = *walls.back()->DefenceData();
-    return Grid::Instance().GetNode(Util::getItemValidPosionAroundItem(wall.Width(), wall.Height(), last.Row(), last.Col()));
+    return Grid::Instance().GetNode(
+        Util::getItemValidPosionAroundItem(wall.Width(), wall.Height(), last.Row(), last.Col()));
 }
 
 ANode* spotFor(const DefenceTemplate& defence) {
@@ -59,13 +55,24 @@ ANode* spotFor(const DefenceTemplate& defence) {
         if (ANode* node = spotBesideLastWall(defence)) return node;
     }
     const int width = defence.Width(), height = defence.Height();
-    ANode* node = anyNeighbour(cellInView(), width, height);
+    ANode* node = Grid::Instance().anySpotAround(cellInView(), Reach, width, height);
     if (fits(*node, width, height)) return node;
-    return Grid::Instance().GetNode(Util::getDistancedPointFromCcenter(
-        defence.type, width, height, SearchPasses, true, node->gridX, node->gridY, GameEngine::Instance().defenceControllers));
+    return Grid::Instance().GetNode(Util::getDistancedPointFromCcenter(defence.type, width, height, Grid::SearchPasses,
+                                                                       true, node->gridX, node->gridY,
+                                                                       GameEngine::Instance().defenceControllers));
 }
 
 }  // namespace
+
+std::shared_ptr<Postion> NewPieces::recordFor(const BuildingTemplate& kind, Cell cell) {
+    const int placements = static_cast<int>(PlayerProfile::getInstace().Postions().size());
+    return std::make_shared<Postion>(Postion{.type = kind.type,
+                                             .col = cell.col,
+                                             .row = cell.row,
+                                             .width = kind.width,
+                                             .height = kind.height,
+                                             .helperIndex = placements + 1});
+}
 
 bool NewPieces::putBuilding(BuildingType kind) {
     const BuildingTemplate* source = LoadAllAssets::Instance().getBuildingObj(kind);
@@ -74,13 +81,7 @@ bool NewPieces::putBuilding(BuildingType kind) {
 
     GameEngine& engine = GameEngine::Instance();
     BuildingController& building = source->instantiate(&engine.object());
-    const int placements = static_cast<int>(PlayerProfile::getInstace().Postions().size());
-    building.setPostionData(std::make_shared<Postion>(Postion{.type = building.type,
-                                                              .col = node->gridY,
-                                                              .row = node->gridX,
-                                                              .width = building.width,
-                                                              .height = building.height,
-                                                              .helperIndex = placements + 1}));
+    building.setPostionData(recordFor(*source, node->Id()));
     building.setData(node, true);
     building.setIsInBuyMode(true);
     GameEngine::setCurrentController(&building);

@@ -5,6 +5,7 @@
 #include "core/util/Util.h"
 #include "platform/data/EnumNames.h"
 #include "platform/data/Numbers.h"
+#include "platform/data/Random.h"
 #include "village/grid/DustMarks.h"
 #include "village/levels/LoadAllAssets.h"
 
@@ -116,6 +117,11 @@ std::vector<ANode*> Grid::GetNeighboursWithWidth(const ANode* node, int width, i
         }
     }
     return onlyUsable(std::move(cells));
+}
+
+ANode* Grid::anySpotAround(ANode* node, int reach, int width, int height) {
+    const std::vector<ANode*> around = GetNeighboursWithWidth(node, reach, width, height);
+    return around.empty() ? node : around[Random::integer(0, static_cast<int>(around.size()))];
 }
 
 std::vector<ANode*> Grid::GetNeighboursByPriority(const ANode* node) {

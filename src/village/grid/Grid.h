@@ -13,6 +13,9 @@ class Grid : public Singleton<Grid> {
 public:
     enum class NEIGHBOUR_PRIOPRTY_ORDER { L_D_U_R, D_U_R_L, U_R_L_D, R_L_D_U };
 
+    /// How many random spots a search for the best one compares.
+    static constexpr int SearchPasses = 10;
+
     static inline int gridSizeX = 90, gridSizeY = 90;
     /// The flags of the level in use, by "row,column".
     static inline Json MapData;
@@ -46,6 +49,8 @@ public:
     std::vector<ANode*> GetNeighbours(const ANode* node, const ANode* previousNode = nullptr);
     /// The cells within `width`, less the four diagonal neighbours, at which the footprint fits.
     std::vector<ANode*> GetNeighboursWithWidth(const ANode* node, int width, int plantableWidth, int plantableHeight);
+    /// One of those at random, or the cell itself when there is none.
+    ANode* anySpotAround(ANode* node, int reach, int width, int height);
     std::vector<ANode*> GetNeighboursByPriority(const ANode* node);
     std::vector<ANode*> GetNeighboursByPriority(const ANode* node, NEIGHBOUR_PRIOPRTY_ORDER order);
     std::vector<ANode*> GetNeighboursLeftRight(const ANode* node);

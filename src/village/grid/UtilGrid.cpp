@@ -1,11 +1,11 @@
 #include <cmath>
 
 #include "attack/defences/DefenceController.h"
+#include "core/engine/ScriptedMatches.h"
 #include "core/records/Postion.h"
 #include "core/util/Util.h"
 #include "platform/data/Numbers.h"
 #include "platform/data/Random.h"
-#include "services/analytics/AnalyticsData.h"
 #include "village/grid/Grid.h"
 #include "village/objects/BuildingController.h"
 
@@ -15,8 +15,6 @@ namespace {
 
 /// Draws before the random search gives way to a scan.
 constexpr int MaxDraws = 300;
-/// Until then, things are put near the middle of the map.
-constexpr int BeginnerMatches = 7;
 
 /// The origins that a search may choose: from `first` up to but not including `end`.
 struct Band {
@@ -50,7 +48,8 @@ Band wholeGrid() {
 Band bandInUse(bool checkBounfry) {
     const Cell size = wholeGrid().end;
     if (checkBounfry) return {{35, 35}, {size.row - 35, size.col - 50}};
-    if (AnalyticsData::totalMatches < BeginnerMatches) return {{30, 30}, {size.row - 30, size.col - 30}};
+    // A beginner finds things near the middle of the map.
+    if (!ScriptedMatches::haveAllBegun()) return {{30, 30}, {size.row - 30, size.col - 30}};
     return wholeGrid();
 }
 

@@ -3,8 +3,8 @@
 #include "attack/defences/DefenceController.h"
 #include "core/engine/GameEngine.h"
 #include "core/text/StringConstants.h"
+#include "core/util/StoredCounts.h"
 #include "platform/data/Log.h"
-#include "platform/storage/Preferences.h"
 #include "protocol/KelpoApiConstants.h"
 #include "services/achievements/GooglePlaySericesHandler.h"
 #include "village/grid/Grid.h"
@@ -133,11 +133,6 @@ const DefenceTemplate* DefenceManager::getDefenceController(DEFENCE_TYPE type) c
     return found == defecenControllers.end() ? nullptr : &*found;
 }
 
-Sprite DefenceManager::getDefenceIcon(DEFENCE_TYPE type) const {
-    const auto found = std::ranges::find(defenceIcons, type, &DefenceIconData::type);
-    return found == defenceIcons.end() ? nullptr : found->icon;
-}
-
 void DefenceManager::defenceElementPlanted(DEFENCE_TYPE type) {
     if (!kindOf(type)) return;
     const int64_t count = ++defenceUsedCount[static_cast<size_t>(type)];
@@ -146,15 +141,11 @@ void DefenceManager::defenceElementPlanted(DEFENCE_TYPE type) {
 }
 
 void DefenceManager::loaDdefenceUsedCount() {
-    const Json counts = Json::parse(Preferences::getString(UsedCountKey)).value_or(Json());
-    for (size_t i = 0; i < defenceUsedCount.size(); ++i) defenceUsedCount[i] = counts[i].asInt();
+    StoredCounts::load(UsedCountKey, defenceUsedCount);
 }
 
 void DefenceManager::saveDefenceUsedCount() const {
-    Json counts = Json::array();
-    for (const int64_t count : defenceUsedCount) counts.push(count);
-    Preferences::setString(UsedCountKey, counts.dump());
-    Preferences::save();
+    StoredCounts::save(UsedCountKey, defenceUsedCount);
 }
 
 // False for a record off the grid or of an unknown kind, which stays in its inventory as it is.

@@ -58,7 +58,6 @@ public:
 
     /// The kind's template, or none.
     const DefenceTemplate* getDefenceController(DEFENCE_TYPE type) const;
-    Sprite getDefenceIcon(DEFENCE_TYPE type) const;
     /// Counts a confirmed purchase towards the kind's achievement.
     void defenceElementPlanted(DEFENCE_TYPE type);
     void loaDdefenceUsedCount();

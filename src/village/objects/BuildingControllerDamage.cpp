@@ -1,10 +1,11 @@
+#include "attack/Attack.h"
 #include "attack/effects/GameObjectPooling.h"
 #include "attack/effects/TextAdder.h"
 #include "attack/hud/InGameHudController.h"
 #include "attack/tornado/TornadoMover.h"
 #include "core/effects/CoinAdder.h"
 #include "core/engine/GameEngine.h"
-#include "core/mainscreen/UIHandler.h"
+#include "core/engine/ScriptedMatches.h"
 #include "core/records/OppProfileData.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/StringConstants.h"
@@ -27,18 +28,8 @@ namespace zephrun {
 
 namespace {
 
-/// After this many matches, objects regenerate and every destroyed building stays destroyed.
-constexpr int GentleMatches = 7;
 constexpr int ShakingTreesLevel = 7;
 constexpr int64_t VibrationMillis = 150;
-
-bool isInPlay() {
-    return GameEngine::Instance().EngineState() == State::State_Play;
-}
-
-bool isAttackRunning() {
-    return isInPlay() && !UIHandler::isUiActive && !UIHandler::isInPause && !FtueManager::isHelpShowing();
-}
 
 bool isMapCleared() {
     return GameEngine::Instance().mapObjects.empty();
@@ -65,16 +56,16 @@ void tellTutorialOfDecoration() {
 }  // namespace
 
 void BuildingController::onContactEnd(Collider& /*other*/) {
-    if (isTakingDamage && isInPlay()) callAfter(1s, [this] { startReviveAfterTime(); });
+    if (isTakingDamage && Attack::isPlaying()) callAfter(1s, [this] { startReviveAfterTime(); });
     isTakingDamage = false;
 }
 
 void BuildingController::startReviveAfterTime() {
-    if (AnalyticsData::totalMatches > GentleMatches) startRevive = true;
+    if (ScriptedMatches::areOutgrown()) startRevive = true;
 }
 
 void BuildingController::onLateStep() {
-    if ((!isTakingDamage && !isInContactList) || Grid::isGeneratingMap || !isInPlay()) return;
+    if ((!isTakingDamage && !isInContactList) || Grid::isGeneratingMap || !Attack::isPlaying()) return;
     if (!isTakingDamage) return leaveContactList();
     isInContactList = true;
     TornadoMover::Instance().addBulidingColliding(this);
@@ -94,7 +85,7 @@ void BuildingController::addForceDamage(bool isRevelChest) {
 }
 
 void BuildingController::customUpdate(bool forceDamage, bool isRevealChest) {
-    if (!isAttackRunning()) {
+    if (!Attack::isPlaying() || Attack::isHeldByInterface()) {
         if (canvas) canvas->setEnabled(false);
         return;
     }
@@ -168,7 +159,7 @@ void BuildingController::breakBuilding() {
     ++AnalyticsData::Buildingspicked;
     AnalyticsData::IncrementBuildingsPickedOverAll();
     const bool wasTarget = isTarget();
-    if (postionData && (AnalyticsData::totalMatches > GentleMatches || wasTarget)) {
+    if (postionData && (ScriptedMatches::areOutgrown() || wasTarget)) {
         postionData->isDamaged = postionData->isDamagedByMe = true;
     }
     setBuildingAnimatorState(false);

@@ -70,13 +70,14 @@ void MapPiece::sortRenderers(bool raised) {
     SortingOrder = order;
     layer = wanted;
     for (const SpriteLayeringData& renderer : spriteSortingData) renderer.sort(order, layer);
-    if (canvas) SpriteLayeringData(*canvas, CanvasOffset).sort(order, layer);
+    // Over the tornado, whose funnel would hide the very bar that it fills.
+    if (canvas) SpriteLayeringData(*canvas, CanvasOffset).sort(order, LayerConstants::Layer_Sky);
 }
 
 void MapPiece::onContactStay(Collider& other) {
     if (GameEngine::Instance().EngineState() != State::State_Play) {
         isTakingDamage = false;
-    } else if (other.object().tag == "Player" && !TornadoMover::Instance().IsStun()) {
+    } else if (other.object().tag == TornadoMover::Tag && !TornadoMover::Instance().IsStun()) {
         isTakingDamage = true;
     }
 }

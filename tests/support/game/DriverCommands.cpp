@@ -70,6 +70,8 @@ Json Driver::execute(const std::string& line) {
         if (word == "look") {
             const Json seen = look();
             for (const auto& [key, value] : seen.members()) answer.set(key, value);
+        } else if (word == "map") {
+            answer.set("pieces", describeMap());
         } else if (const auto command = Commands.find(word); command != Commands.end()) {
             command->second(*this, rest);
         } else {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/storage/Folders.h"
 #include "support/TempFolder.h"
 #include "support/game/Driver.h"
 
@@ -11,7 +12,16 @@ namespace support {
 class GameTest : public testing::Test {
 protected:
     TempFolder folder;
-    Driver game{{.dataFolder = folder.path(), .seed = 1}};
+    std::unique_ptr<Driver> firstLaunch = std::make_unique<Driver>(Options{.dataFolder = folder.path(), .seed = 1});
+    Driver& game = *firstLaunch;
+
+    /// Closes the game as a player would, after which only a DriverProcess can go on in the folder.
+    void closeGame() {
+        game.quit();
+        firstLaunch.reset();
+        // A process holds the lock of its folder until it opens another.
+        DataFolder::open(folder.path() + "/closed");
+    }
 };
 
 }  // namespace support
