@@ -1,12 +1,15 @@
 #include "attack/Attack.h"
 #include "attack/hud/TimerHandler.h"
+#include "attack/objective/ObjectiveHandler.h"
 #include "attack/paths/Unit.h"
+#include "attack/powers/PowerUpGenereator.h"
 #include "attack/tornado/TornadoMover.h"
 #include "core/engine/GameEngine.h"
 #include "platform/data/Random.h"
 #include "services/analytics/AnalyticsData.h"
 #include "support/game/Battle.h"
 #include "support/game/GameTest.h"
+#include "support/game/Pilot.h"
 #include "village/grid/Grid.h"
 #include "village/objects/BuildingType.h"
 
@@ -95,6 +98,26 @@ TEST_F(Tornado, TheShoreNeverHoldsItForLong) {
     }
     EXPECT_GT(longest, 8) << "the walk never tested the way back";
     EXPECT_LE(longest, 25);
+}
+
+TEST_F(Tornado, DefencesPlainlyCostItTime) {
+    constexpr int Battles = 5;
+    startBattle(game);
+    const auto secondsToWin = [this](bool defended) {
+        float total = 0;
+        for (int battle = 0; battle < Battles; ++battle) {
+            // With more buildings of each kind left, a win does not end the attack.
+            startNextBattle(game, {.objective = Json::array({1, 3, 5}), .buildings = 15, .defended = defended});
+            PowerUpGenereator::Instance().stopPOwerUpRutine();
+            Pilot pilot(game);
+            while (!ObjectiveHandler::isObjectiveCompleted() && TimerHandler::getRemainingTime() > 1) pilot.hunt();
+            pilot.letGo();
+            total += TimerHandler::Instance().currentTime;
+        }
+        return total / Battles;
+    };
+    const float open = secondsToWin(false), defended = secondsToWin(true);
+    EXPECT_GT(defended, open * 1.2f);
 }
 
 TEST_F(Tornado, PathsComeWholeAndInTheOrderOfTheirRequests) {

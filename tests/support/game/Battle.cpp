@@ -42,6 +42,10 @@ void armOpponent() {
 void startBattle(Driver& driver, const Battle& battle) {
     reachVillage(driver, {.matches = battle.matches});
     Preferences::setInt("timerHelpShown", 1);
+    startNextBattle(driver, battle);
+}
+
+void startNextBattle(Driver& driver, const Battle& battle) {
     ApiPlayer victim;
     settle(victim, {.buildings = battle.buildings});
 
@@ -50,6 +54,7 @@ void startBattle(Driver& driver, const Battle& battle) {
     opponent.setPostionsJson(victim.start()["positions"]);
     DefenceManager::oppdefenceElements.clear();
     UIHandler::Instance().enablemainMenuHuds(false, false);
+    UIHandler::Instance().enableIngameHud(false);
     GameEngine::Instance().resetEngine();
     if (battle.defended) armOpponent();
     ObjectiveHandler::setJson(battle.objective);

@@ -16,5 +16,7 @@ struct Battle {
 
 /// From the first launch to the moment at which the tornado has arrived.
 void startBattle(Driver& driver, const Battle& battle = {});
+/// The same from the village, or in place of a battle that is still in play.
+void startNextBattle(Driver& driver, const Battle& battle);
 
 }  // namespace support
