@@ -147,6 +147,7 @@ void MemoryOverAHundredAttacks(benchmark::State& state) {
     }
     state.counters["MB_peak"] = megabytes("VmHWM");
     holder.destroy();
+    Audio::close();
 }
 BENCHMARK(MemoryOverAHundredAttacks)->Iterations(100)->Unit(benchmark::kMillisecond);
 

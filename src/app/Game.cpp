@@ -58,6 +58,7 @@ void useSettings(const Settings& chosen, const std::string& link) {
 }  // namespace
 
 Game::Game(const Options& options) {
+    Device::returnFreedMemory();
     const std::string& assets = Resources::folder();
     const std::optional<Settings> remote = readSettingsFile(options.settingsFile);
     DataFolder::open(options.dataFolder.empty() ? defaultDataFolder(remote) : options.dataFolder);

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 struct Stage : testing::Test {
     ~Stage() override {
         App::shutDown();
-        EXPECT_EQ(Log::faultCount(), expectedFaults);
+        EXPECT_EQ(Log::faultCount() - earlierFaults, expectedFaults);
     }
 
     static void frames(int count) {
@@ -29,4 +29,5 @@ struct Stage : testing::Test {
 
     std::vector<std::string> log;
     int expectedFaults = 0;
+    const int earlierFaults = Log::faultCount();
 };

@@ -51,6 +51,14 @@ void load(SoundData& sound) {
     SDL_FreeWAV(samples);
 }
 
+/// A piece of music is quickly read again, and one plays at a time. OpenAL refuses while another source has it.
+void unloadIfLong(SoundData& sound) {
+    constexpr double Long = 20;
+    if (!sound.buffer || sound.seconds < Long) return;
+    alDeleteBuffers(1, &sound.buffer);
+    if (!alIsBuffer(sound.buffer)) sound.buffer = 0;
+}
+
 }  // namespace
 
 bool Audio::openDevice() {
@@ -131,11 +139,13 @@ void AudioSource::play() {
     alSourcei(voice_, AL_LOOPING, loop);
     apply();
     alSourcePlay(voice_);
+    playing_ = clip;
 }
 
 void AudioSource::stop() {
     endsAt_ = 0;
     if (voice_ && context) alDeleteSources(1, &voice_);
+    if (const AudioClip last = std::exchange(playing_, {})) unloadIfLong(*last);
     voice_ = 0;
 }
 

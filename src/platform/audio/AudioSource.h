@@ -46,6 +46,7 @@ private:
     bool muted_ = false;
     double endsAt_ = 0;
     unsigned voice_ = 0;
+    AudioClip playing_;
 };
 
 }  // namespace platform

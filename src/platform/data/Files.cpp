@@ -72,6 +72,12 @@ bool fileExists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
+bool moveFile(const std::string& from, const std::string& to) {
+    std::error_code ignored;
+    fs::create_directories(fs::path(to).parent_path(), ignored);
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
 void removeFile(const std::string& path) {
     std::error_code ignored;
     fs::remove_all(path, ignored);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <sodium.h>
 #include <sys/utsname.h>
@@ -72,6 +73,13 @@ bool isNetworkReachable() {
         if ((link->ifa_flags & IFF_RUNNING) && !(link->ifa_flags & IFF_LOOPBACK)) return true;
     }
     return false;
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    // Left alone, the threshold rises with every island that is freed.
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+#endif
 }
 
 void keepScreenAwake(bool awake) {

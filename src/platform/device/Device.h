@@ -19,6 +19,9 @@ std::string uniqueId();
 bool isNetworkReachable();
 void setServerAddress(const std::string& url);
 
+/// Has large blocks, such as decoded pictures, go back to the system as soon as they are freed.
+void returnFreedMemory();
+
 void keepScreenAwake(bool awake);
 /// Opens an http(s) address in the browser; any other is refused.
 void openUrl(const std::string& url);

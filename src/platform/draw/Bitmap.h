@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -21,6 +22,10 @@ struct Bitmap {
     static Bitmap adopt(SDL_Surface* surface);
     /// From PNG or JPEG bytes; empty when they are unreadable or a side is too long.
     static Bitmap decode(std::string_view bytes, int longestSide);
+
+    /// Decodes a PNG of exactly that size a few rows at a time, so that an island is never in memory twice.
+    static void decodeInStrips(std::string_view png, int width, int height,
+                               const std::function<void(int top, const Bitmap& strip)>& take);
 
     explicit operator bool() const { return width > 0 && height > 0; }
     Pixel& at(int x, int y) const { return pixels.get()[y * width + x]; }

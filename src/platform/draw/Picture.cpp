@@ -40,7 +40,8 @@ SpriteSet readSpriteSet(const Json& list, const std::function<std::string(const 
             picture.border[side] = glm::clamp(entry["border"][side].asFloat(), 0.0f, picture.pixels[side % 2]);
         }
         const int side = static_cast<int>(std::max(picture.pixels.x, picture.pixels.y));
-        picture.load = [read, side, file = "pictures/" + name + ".png"] { return Bitmap::decode(read(file), side); };
+        picture.file = [read, path = "pictures/" + name + ".png"] { return read(path); };
+        picture.load = [file = picture.file, side] { return Bitmap::decode(file(), side); };
         sprites.emplace(name, std::make_shared<const Picture>(std::move(picture)));
     }
     return sprites;

@@ -26,6 +26,8 @@ struct Picture {
     /// The parts that a nine-slice image does not stretch, in pixels: left, bottom, right, top.
     std::array<float, 4> border{};
     std::function<Bitmap()> load;
+    /// Its PNG file, if it has one.
+    std::function<std::string()> file;
 
     /// In world units, or interface units for a picture of the interface.
     Vec2 size() const { return pixels / pixelsPerUnit; }

@@ -12,7 +12,7 @@ namespace {
 constexpr int LargestAtlas = 4096;
 constexpr float LargeSide = 1000;
 /// One island and a little more.
-constexpr size_t LargeBudget = 36 << 20;
+constexpr size_t LargeBudget = 28 << 20;
 
 /// Never reused, so that a picture cannot mistake a new atlas or texture for the one it was in.
 unsigned nextGeneration() {
@@ -59,11 +59,24 @@ const Picture::Placement* TextureCache::find(const Picture& picture, int step, L
 const Picture::Placement& TextureCache::add(const Picture& picture, int step, Look look,
                                             const std::function<void()>& drawPending) {
     const Vec2 size = picture.pixels / static_cast<float>(1 << step);
-    const bool large = std::max(size.x, size.y) > LargeSide;
-    if (large) evictLarge(static_cast<size_t>(size.x * size.y) * sizeof(Bitmap::Pixel));
-    const Bitmap bitmap = prepare(picture, step, look);
-    return picture.placements[static_cast<int>(look)][step] =
-               large ? addLarge(bitmap) : addToAtlas(bitmap.padded(), drawPending);
+    auto& placement = picture.placements[static_cast<int>(look)][step];
+    if (std::max(size.x, size.y) <= LargeSide)
+        return placement = addToAtlas(prepare(picture, step, look).padded(), drawPending);
+
+    evictLarge(static_cast<size_t>(size.x * size.y) * sizeof(Bitmap::Pixel));
+    const auto upload = [this, &placement](int top, const Bitmap& rows) {
+        gpu_.upload(placement.texture, 0, top, rows);
+    };
+    if (step == 0 && look == Look::Normal && picture.file) {
+        const glm::ivec2 whole = size;
+        placement = addLarge(whole.x, whole.y);
+        Bitmap::decodeInStrips(picture.file(), whole.x, whole.y, upload);
+    } else {
+        const Bitmap bitmap = prepare(picture, step, look);
+        placement = addLarge(bitmap.width, bitmap.height);
+        upload(0, bitmap);
+    }
+    return placement;
 }
 
 void TextureCache::evictLarge(size_t room) {
@@ -75,10 +88,9 @@ void TextureCache::evictLarge(size_t room) {
     }
 }
 
-Picture::Placement TextureCache::addLarge(const Bitmap& bitmap) {
-    const int texture = gpu_.createTexture(bitmap.width, bitmap.height);
-    gpu_.upload(texture, 0, 0, bitmap);
-    large_.push_back({nextGeneration(), texture, sizeof(Bitmap::Pixel) * bitmap.width * bitmap.height, frame_});
+Picture::Placement TextureCache::addLarge(int width, int height) {
+    const int texture = gpu_.createTexture(width, height);
+    large_.push_back({nextGeneration(), texture, sizeof(Bitmap::Pixel) * width * height, frame_});
     return {large_.back().generation, texture, {{0, 1}, {1, 0}}};
 }
 
@@ -92,7 +104,8 @@ TextureCache::Shelf* TextureCache::shelfFor(int width, int height) {
 }
 
 void TextureCache::restartAtlas() {
-    constexpr int64_t TooSoon = 120;
+    // Only a screen so dense that a few frames fill the atlas is worth the memory of a larger one.
+    constexpr int64_t TooSoon = 4;
     if (side_ < LargestAtlas && frame_ - std::exchange(restartedAt_, frame_) < TooSoon) {
         gpu_.destroyTexture(atlas_);
         side_ = LargestAtlas;

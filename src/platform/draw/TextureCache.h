@@ -34,7 +34,7 @@ private:
         int64_t lastFrame;
     };
 
-    Picture::Placement addLarge(const Bitmap& bitmap);
+    Picture::Placement addLarge(int width, int height);
     Picture::Placement addToAtlas(const Bitmap& bitmap, const std::function<void()>& drawPending);
     Shelf* shelfFor(int width, int height);
     void restartAtlas();

@@ -48,13 +48,17 @@ std::shared_ptr<Bundle> fromCache(const BundleFetch& fetch) {
 }
 
 std::shared_ptr<Bundle> checkAndCache(const BundleFetch& fetch, const std::string& bytes) {
-    auto bundle = matches(bytes, fetch.version) ? accepted(fetch, Bundle::fromBytes(bytes)) : nullptr;
-    if (!bundle) return nullptr;
-    BundleCache::remove(fetch.url);
-    // From the file, it takes no memory; on a full disk the game goes on with the download.
-    const std::string file = fileOf(fetch.url, fetch.version);
-    const auto stored = writeFile(file, bytes) ? Bundle::fromFile(file) : nullptr;
-    return stored ? stored : bundle;
+    if (!matches(bytes, fetch.version)) return nullptr;
+    // Read from a file, a bundle takes no memory; on a full disk the game goes on with the download itself.
+    const std::string unchecked = folderOf(fetch.url) + ".download";
+    const bool stored = writeFile(unchecked, bytes);
+    auto bundle = accepted(fetch, stored ? Bundle::fromFile(unchecked) : Bundle::fromBytes(bytes));
+    if (bundle && stored) {
+        BundleCache::remove(fetch.url);
+        moveFile(unchecked, fileOf(fetch.url, fetch.version));
+    }
+    removeFile(unchecked);
+    return bundle;
 }
 
 }  // namespace

@@ -28,7 +28,11 @@ std::string bundleName(int level) {
 }
 
 Json readMapData(const Bundle& bundle, const BuildingsAsPerXp& catalogue) {
-    return Zip::readObject(bundle.read(catalogue.defaultDataFileName).value_or("")).value_or(Json());
+    const Json cells = Zip::readObject(bundle.read(catalogue.defaultDataFileName).value_or("")).value_or(Json());
+    // It is kept for the run. Copies of a Json share their memory, and most cells are like the one before.
+    Json map = cells.isObject() ? Json::object() : Json(), last;
+    for (const auto& [key, flags] : cells.members()) map.set(key, flags == last ? last : last = flags);
+    return map;
 }
 
 /// The level's catalogue with its map data; none when the bundle lacks either.
