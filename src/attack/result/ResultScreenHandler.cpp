@@ -9,6 +9,7 @@
 #include "core/engine/GameEngine.h"
 #include "core/engine/ScriptedMatches.h"
 #include "core/mainscreen/UIHandler.h"
+#include "core/records/BotFiles.h"
 #include "core/records/OppProfileData.h"
 #include "core/records/PlayerProfile.h"
 #include "core/sound/SoundManager.h"
@@ -153,7 +154,7 @@ void ResultScreenHandler::reportToBot(bool complete) {
     OppProfileData& bot = OppProfileData::getInstace();
     addUpShownAmounts();
     if (Attack::isRaid()) bot.setIsRaided(true);
-    Util::writeOpponenetData(bot.getJsonFull().dump(), bot.UserId() == -1 ? "opp1" : "opp2");
+    Util::writeOpponenetData(bot.getJsonFull().dump(), bot.UserId() == -1 ? BotFiles::First : BotFiles::Second);
     if (ScriptedMatches::haveAllBegun()) FtueManager::setDoNotAttack(false);
     reportToAnalytics(complete);
 

@@ -12,6 +12,7 @@
 #include "core/effects/CoinAdder.h"
 #include "core/engine/ScriptedMatches.h"
 #include "core/mainscreen/UIHandler.h"
+#include "core/records/BotFiles.h"
 #include "core/records/OppProfileData.h"
 #include "core/records/PlayerProfile.h"
 #include "core/sound/SoundManager.h"
@@ -39,7 +40,7 @@ namespace zephrun {
 namespace {
 
 void meetBot() {
-    const char* file = ScriptedMatches::isFirstBotNext() ? "opp1" : "opp2";
+    const char* file = ScriptedMatches::isFirstBotNext() ? BotFiles::First : BotFiles::Second;
     OppProfileData::getInstace().setJsonFromNewOpp(Util::readOpponentsData(file));
 }
 
@@ -251,7 +252,7 @@ void GameEngine::TimeRewardCallback(Hours away) {
 void GameEngine::energiesToReward(int count) {
     if (count >= 1) {
         PlayerProfile::getInstace().addEnergy(count, "TimeReward");
-        Util::storeTime("LastSavedTime", Util::getCurrentMillis());
+        Util::storeTime(KelpoApiConstants::LastEnergiesRewardedTIme, Util::getCurrentMillis());
         HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::UPDATE_ENERGIES);
     }
     UIHandler::Instance().setCurrentEnergies();

@@ -8,6 +8,7 @@
 #include "core/base/AnimatorConstants.h"
 #include "core/engine/ScriptedMatches.h"
 #include "core/mainscreen/UIHandler.h"
+#include "core/records/BotFiles.h"
 #include "core/records/OppProfileData.h"
 #include "core/records/PlayerProfile.h"
 #include "core/text/StringConstants.h"
@@ -57,7 +58,7 @@ constexpr StepText StepTexts[] = {
 
 void introduceOpponent() {
     if (ScriptedMatches::isFirstBotNext()) {
-        OppProfileData::getInstace().setJsonFromNewOpp(Util::readOpponentsData("opp1"));
+        OppProfileData::getInstace().setJsonFromNewOpp(Util::readOpponentsData(BotFiles::First));
         UIHandler::Instance().setMainMenuData();
     }
     UIHandler::Instance().enableAttackMenu(true);
