@@ -22,8 +22,8 @@ struct TutorialScript {
         Prompt,
         Silent,
     };
-    /// Where the help screen's card stands.
-    enum class Side { Bottom, Middle, Top };
+    /// Where the help screen's card stands: High is just below the counters, Top covers them.
+    enum class Side { Bottom, Middle, High, Top };
 
     struct Building {
         /// A BuildingType value.

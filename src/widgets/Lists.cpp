@@ -20,6 +20,12 @@ Object& well(Object& parent, const Place& place) {
     return picture(parent, "ui/inset", place).object();
 }
 
+Object& darkWell(Object& parent, const Place& place) {
+    Image& ground = picture(parent, "ui/rounded", place);
+    ground.color = Theme::Ink;
+    return ground.object();
+}
+
 ScrollList& listIn(Object& parent, std::string name) {
     ScrollList& list = scrollList(parent, at({0, 0}, parent.size() - Vec2(8, 10)), RowGap);
     list.object().name = std::move(name);

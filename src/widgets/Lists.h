@@ -8,6 +8,8 @@ namespace zephrun {
 
 /// A darker well for a list, or for anything else that a panel sets apart.
 Object& well(Object& parent, const Place& place);
+/// A dark ground for words in white or in bright colours, which the cream of a panel would swallow.
+Object& darkWell(Object& parent, const Place& place);
 /// A list that fills a well; its `content` is the rows' parent.
 ScrollList& listIn(Object& parent, std::string name = "List");
 /// A light row, as wide as its list has room for.

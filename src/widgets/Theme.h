@@ -18,7 +18,7 @@ inline constexpr Color Outline = Color::hex(0x3d2414);
 inline constexpr Color Highlight = Color::hex(0xffe14d);
 inline constexpr Color Good = Color::hex(0x62cf3c);
 inline constexpr Color Bad = Color::hex(0xe5483c);
-inline constexpr Color Dim = Color::hex(0x0c1424, 0.62f);
+inline constexpr Color Dim = Color::hex(0x0b1c52, 0.56f);
 inline constexpr Gradient GoldText{Color::hex(0xfff6a8), Color::hex(0xffb62e)};
 
 Font bodyFont();

@@ -16,6 +16,7 @@ constexpr float CalmStrength = 3;
 constexpr float CalmSize = 1.15f, AngrySize = 1.8f;
 constexpr float MostLean = 1.3f;
 constexpr int CalmFlecks = 6, AngryFlecks = 26;
+constexpr Color Night = Color::hex(0x232a55);
 constexpr Color Storm = Color::hex(0x4d4a6b), Shock = Color::hex(0xfff27a), Timber = Color::hex(0x9a6636);
 
 /// Moves a value towards a goal, by that share of the gap in a second.
@@ -27,6 +28,10 @@ void approach(T& value, T goal, float rate) {
 /// A steady number from 0 to 1 for each index, well spread.
 float scatter(int index, float seed) {
     return glm::fract(index * seed);
+}
+
+float heightOfBand(int index) {
+    return std::pow(index / (BandCount - 1.0f), 1.5f);
 }
 
 }  // namespace
@@ -78,6 +83,7 @@ void TornadoFunnel::draw(Painter& painter) {
     const float spin = phase * 300 * TornadoMover::Instance().direction;
     drawFlat(painter, dust, Vec2(0), size * 1.25f, spin, body->color.withAlpha(0.85f));
     drawFlecks(painter, false);
+    drawOutline(painter);
     drawBands(painter);
     drawLightning(painter);
     drawFlecks(painter, true);
@@ -90,9 +96,18 @@ void TornadoFunnel::drawFlat(Painter& painter, const Sprite& picture, Vec2 cente
     painter.picture(*picture, picture->rect(), tint);
 }
 
+// Sets the funnel off against snow and sand, as every building's outline does.
+void TornadoFunnel::drawOutline(Painter& painter) const {
+    constexpr float Width = 0.09f;
+    for (int i = 0; i < BandCount; ++i) {
+        const float height = heightOfBand(i);
+        drawFlat(painter, rim, axisAt(height), widthAt(height) * 0.95f + Width, 0, mix(shadeAt(height), Night, 0.8f));
+    }
+}
+
 void TornadoFunnel::drawBands(Painter& painter) const {
     for (int i = 0; i < BandCount; ++i) {
-        const float height = std::pow(i / (BandCount - 1.0f), 1.5f);
+        const float height = heightOfBand(i);
         const float degrees = i * 47 - phase * (760 - 340 * height);
         const Color shade = shadeAt(height);
         drawFlat(painter, solidBands[i % 2], axisAt(height), widthAt(height), degrees, shade);

@@ -16,7 +16,7 @@ public:
     /// The cloud at the top, which the funnel carries.
     Ref<Object> crown;
     std::array<Sprite, 2> solidBands;
-    Sprite looseBand, dust, shadow, bolt;
+    Sprite looseBand, rim, dust, shadow, bolt;
     /// What circles around it.
     std::vector<Sprite> flecks;
     Ref<Graphic> leaves;
@@ -33,6 +33,7 @@ private:
     float widthAt(float height) const;
     Color shadeAt(float height) const;
     void drawFlat(Painter& painter, const Sprite& picture, Vec2 center, float scale, float degrees, Color tint) const;
+    void drawOutline(Painter& painter) const;
     void drawBands(Painter& painter) const;
     void drawFlecks(Painter& painter, bool inFront) const;
     void drawLightning(Painter& painter) const;

@@ -73,6 +73,7 @@ void ParticleSystem::step(float delta) {
         particle.rotation += particle.spin * delta;
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (settings.wraps) wrapAround();
     if (!emitting_) return;
 
     owed_ += settings.rate * delta;
@@ -84,6 +85,13 @@ void ParticleSystem::step(float delta) {
     roundTime_ = 0;
     emitting_ = settings.loop;
     owed_ += static_cast<float>(settings.burst);
+}
+
+void ParticleSystem::wrapAround() {
+    const Vec2 corner = object().position() - settings.area;
+    for (Particle& particle : particles_) {
+        particle.position = corner + glm::mod(particle.position - corner, 2.0f * settings.area);
+    }
 }
 
 void ParticleSystem::stepAll() {

@@ -30,6 +30,8 @@ struct ParticleSettings {
     bool prewarm = false;
     /// Particles stay where they were born when the object moves on.
     bool worldSpace = false;
+    /// With `worldSpace`: a particle that the `area` leaves behind comes in again on its other side.
+    bool wraps = false;
 
     /// Half the width and height of the box in which they are born.
     Vec2 area{0};
@@ -96,6 +98,7 @@ private:
     };
 
     void step(float delta);
+    void wrapAround();
 
     std::vector<Particle> particles_;
     bool emitting_ = false;

@@ -33,7 +33,7 @@ void addOpponent(Object& top, InGameHudController& hud) {
 
 void addLoot(Object& top, InGameHudController& hud) {
     hud.attackBg = sprite("ui/pill");
-    hud.raidBg = sprite("ui/bar-back");
+    hud.raidBg = sprite("ui/pill-raid");
     hud.StolenBgImage = emptyPicture(top, at(Anchor::Top, {0, -54}, {340, 72}));
     Object& plate = hud.StolenBgImage->object();
     CoinAdder::Instance().coinsIngameEndPOint =
@@ -45,9 +45,9 @@ void addLoot(Object& top, InGameHudController& hud) {
 }
 
 void addTargets(Object& top, InGameHudController& hud) {
-    Layout& line = row(top, at(Anchor::TopLeft, {230, -166}, {420, 84}), 0);
+    Layout& line = row(top, at(Anchor::TopLeft, {226, -170}, {420, 98}), 0);
     hud.horizontalLayout = line;
-    auto& strip = targetStrip(line.object(), sized({420, 84}), CardUse::AttackHud, ObjectiveHandler::MostTargets);
+    auto& strip = targetStrip(line.object(), sized({420, 98}), CardUse::AttackHud, ObjectiveHandler::MostTargets);
     strip.object().get<Layout>()->align = Anchor::Left;
 }
 

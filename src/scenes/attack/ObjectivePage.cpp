@@ -4,6 +4,7 @@
 #include "scenes/attack/AttackScene.h"
 #include "scenes/shared/BuildingCard.h"
 #include "village/build/BuildingDetailHandler.h"
+#include "widgets/Lists.h"
 
 namespace zephrun {
 
@@ -41,10 +42,7 @@ void buildObjectivePage(const MapScene& scene) {
         page.detailsHandler.push_back(buildingCard(cards, CardUse::Objective));
     }
 
-    // The message has bright colours, which need a dark ground.
-    Image& plate = picture(panel, "ui/rounded", at(Anchor::Bottom, {0, 116}, {790, 164}));
-    plate.color = Color::hex(0x5b3a22);
-    page.raidtext = label(plate.object(), filling(10), 27);
+    page.raidtext = label(darkWell(panel, at(Anchor::Bottom, {0, 116}, {790, 164})), filling(10), 27);
     page.raidObject = page.raidtext->object();
     page.raidtext->style.wrap = true;
     page.raidtext->style.sizeTagScale = 0.85f;

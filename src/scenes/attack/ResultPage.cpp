@@ -13,11 +13,31 @@ namespace zephrun {
 
 namespace {
 
+/// Keeps the words on both sides of a name close to it, and the whole line centred.
+class Sentence : public Component {
+public:
+    Ref<Text> before, name, after;
+
+protected:
+    void onLateStep() override {
+        constexpr float Blank = 10;
+        const float middle = (before->contentSize().x - after->contentSize().x) / 2;
+        const float reach = (name->contentSize().x + before->object().size().x) / 2 + Blank;
+        before->object().setAnchoredPosition({middle - reach, 0});
+        name->object().setAnchoredPosition({middle, 0});
+        after->object().setAnchoredPosition({middle + reach, 0});
+    }
+};
+
 void addTotal(Object& panel, ResultScreenHandler& page) {
-    page.youAttacketText = bodyText(panel, at({-236, 222}, {230, 34}), 25, {}, Anchor::Right);
-    page.youAttacketOppNameText = label(panel, at({0, 222}, {220, 40}), 31);
-    page.youAttacketOppNameText->color = ClockwiseColor;
-    page.VillageText = bodyText(panel, at({236, 222}, {230, 34}), 25, {}, Anchor::Left);
+    Object& line = box(panel, "Sentence", at({0, 222}, {0, 0}));
+    auto& sentence = line.add<Sentence>();
+    page.youAttacketText = sentence.before = bodyText(line, sized({260, 34}), 27, {}, Anchor::Right);
+    page.youAttacketOppNameText = sentence.name = bodyText(line, sized({250, 40}), 31);
+    page.VillageText = sentence.after = bodyText(line, sized({260, 34}), 27, {}, Anchor::Left);
+    sentence.name->color = Theme::Bad;
+    sentence.name->style.font = Theme::headingFont();
+    sentence.name->style.wrap = false;
 
     Object& plate = picture(panel, "ui/pill", at({0, 160}, {400, 70})).object();
     CoinAdder::Instance().resultTotalCoins = picture(plate, "icon/coin", at(Anchor::Left, {22, 0}, {80, 80})).object();

@@ -108,6 +108,7 @@ void addFunnel(TornadoMover& tornado) {
     funnel.leaves = tornado.blowingLeavesParticle;
     funnel.solidBands = {sprite("tornado/band-1"), sprite("tornado/band-2")};
     funnel.looseBand = sprite("tornado/band-3");
+    funnel.rim = sprite("tornado/rim");
     funnel.dust = sprite("tornado/dust");
     funnel.shadow = sprite("tornado/shadow");
     funnel.bolt = sprite("fx/bolt");

@@ -36,8 +36,9 @@ void buildOpponentCard(Object& corner, UIHandler& ui) {
 }
 
 void buildRefresh(Object& corner, UIHandler& ui) {
-    const TextButton refresh = button(corner, "Refresh", Blue, at(Anchor::BottomRight, {SideX, UpperY}, {SideWidth, UpperHeight}),
-                                      [&ui] { ui.refreshOppoent(); });
+    const TextButton refresh =
+        button(corner, "Refresh", Blue, at(Anchor::BottomRight, {SideX, UpperY}, {SideWidth, UpperHeight}),
+               [&ui] { ui.refreshOppoent(); });
     ui.refreshButtonObject = refresh.object;
     ui.refreshText = refresh.text;
     refresh.text.style.size = 22;
@@ -50,8 +51,9 @@ void buildRefresh(Object& corner, UIHandler& ui) {
 }
 
 void buildBet(Object& corner, UIHandler& ui) {
-    const TextButton bet = button(corner, "Bet", Blue, at(Anchor::BottomRight, {SideX, LowerY}, {SideWidth, LowerHeight}),
-                                  [&ui] { ui.updateMultipler(); });
+    const TextButton bet =
+        button(corner, "Bet", Blue, at(Anchor::BottomRight, {SideX, LowerY}, {SideWidth, LowerHeight}),
+               [&ui] { ui.updateMultipler(); });
     ui.multiplierText = bet.text;
     bet.text.style.size = 31;
     bet.text.outlineColor = Theme::Outline;
@@ -65,13 +67,15 @@ void buildBet(Object& corner, UIHandler& ui) {
     for (const auto& [state, face] : {std::pair{Bet_State::State_Off, "ui/button-blue"},
                                       {Bet_State::State_Intermediate, "ui/button-gold"},
                                       {Bet_State::State_On, "ui/button-green"}}) {
-        ui.multiplierAnimator->when(AnimatorConstants::State, static_cast<int>(state), Clip().picture(bet.face, sprite(face)));
+        ui.multiplierAnimator->when(AnimatorConstants::State, static_cast<int>(state),
+                                    Clip().picture(bet.face, sprite(face)));
     }
 }
 
 void buildAttackButton(Object& corner, UIHandler& ui) {
     const TextButton attack =
-        button(corner, "Attack", Green, at(Anchor::BottomRight, {MainX, LowerY}, {MainWidth, LowerHeight}), [&ui] { ui.play(); });
+        button(corner, "Attack", Green, at(Anchor::BottomRight, {MainX, LowerY}, {MainWidth, LowerHeight}),
+               [&ui] { ui.play(); });
     ui.oppAttackText = attack.text;
     attack.text.style.size = 44;
     attack.text.object().stretch(112, 54, 16, 12);
@@ -91,6 +95,8 @@ void buildAttackButton(Object& corner, UIHandler& ui) {
 void buildBetAnnouncement(Object& hud, UIHandler& ui) {
     Text& text = label(hud, at({0, 60}, {900, 170}), 60);
     text.gradient = Theme::GoldText;
+    // It stands in front of the busiest part of the village.
+    text.outlineWidth = 9;
     text.object().setScale(0);
     ui.allWinText = text;
     ui.allWinAnimation = text.object()
@@ -109,7 +115,8 @@ void buildBetAnnouncement(Object& hud, UIHandler& ui) {
 }  // namespace
 
 void buildAttackCorner(Object& hud, UIHandler& ui) {
-    Object& corner = box(hud, "Attack menu", at(Anchor::BottomRight, Vec2(0), {470, 280})).setPivot(Anchor::BottomRight);
+    Object& corner =
+        box(hud, "Attack menu", at(Anchor::BottomRight, Vec2(0), {470, 280})).setPivot(Anchor::BottomRight);
     ui.attackMenu = corner;
     ui.attackAnimation = corner.add<TweenAnimation>().add("refresh", [&corner] {
         corner.setScale(0.8f);

@@ -15,8 +15,8 @@ namespace zephrun {
 namespace {
 
 void buildBuildButton(Object& hud, UIHandler& ui) {
-    const IconButton build = roundButton(hud, "Build", Gold, "icon/village", at(Anchor::BottomLeft, {92, 88}, {140, 140}),
-                                         [&ui] { ui.openBuildMenu(); });
+    const IconButton build = roundButton(hud, "Build", Gold, "icon/village",
+                                         at(Anchor::BottomLeft, {92, 88}, {140, 140}), [&ui] { ui.openBuildMenu(); });
     build.icon.object().place(Anchor::Center, {-5, 10}, {92, 92});
     picture(build.object, "icon/build", at({32, -20}, {72, 72}));
     ui.buildMenuCount = badge(build.object, {-22, -22});
@@ -42,10 +42,11 @@ void buildVideoSet(Object& hud, UIHandler& ui) {
     keepPulsing(toggle.icon.object(), 1.1f, 0.9s);
 
     drawer.setScale(0);
-    ui.watchVideoAnimator = set.add<Animator>()
-                                .when(AnimatorConstants::State, AnimatorConstants::CLOSED, Clip(0.12s).scale(drawer, {{0.12s, 0}}))
-                                .when(AnimatorConstants::State, AnimatorConstants::OPENED,
-                                      Clip(0.25s).scale(drawer, {{0.15s, 1.1f}, {0.25s, 1}}));
+    ui.watchVideoAnimator =
+        set.add<Animator>()
+            .when(AnimatorConstants::State, AnimatorConstants::CLOSED, Clip(0.12s).scale(drawer, {{0.12s, 0}}))
+            .when(AnimatorConstants::State, AnimatorConstants::OPENED,
+                  Clip(0.25s).scale(drawer, {{0.15s, 1.1f}, {0.25s, 1}}));
     ui.mainMenuHuds.push_back(set);
 }
 
@@ -53,16 +54,18 @@ Object& buildPleaseWait() {
     Object& overlay = screenCanvas(Object::root(), "Please wait", CanvasOrder::Busy - 1).object();
     overlay.setActive(false);
     dimmer(overlay);
-    spinner(overlay, at({0, 30}, {96, 96}));
-    Text& text = label(overlay, at({0, -56}, {700, 50}), 36);
+    Object& panel = popupPanel(overlay, {460, 150});
+    spinner(panel, at(Anchor::Left, {86, 2}, {76, 76})).color = Theme::Ink;
+    Text& text = bodyText(panel, at({52, 2}, {280, 50}), 32);
     overlay.add<Animator>().play(Clip().event(0s, [&text] { text.setText(StringConstants::Please_wait); }));
     return overlay;
 }
 
 CoinAdder& buildFlyingRewards() {
-    auto& rewards = screenCanvas(Object::root(), "Flying rewards", CanvasOrder::FlyingRewards).object().add<CoinAdder>();
-    rewards.minRadius = 40;
-    rewards.maxRadius = 110;
+    auto& rewards =
+        screenCanvas(Object::root(), "Flying rewards", CanvasOrder::FlyingRewards).object().add<CoinAdder>();
+    rewards.minRadius = 70;
+    rewards.maxRadius = 170;
     rewards.pool.source = [](Object& object) -> CoinAnimController& {
         auto& coin = object.add<CoinAnimController>();
         coin.icon = object.add<Image>();

@@ -89,10 +89,10 @@ void buildInvite(const MapScene& scene) {
     auto& popup = panelPage<InvitePopUphandler>(scene, PAGE::InvitePopUP, {780, 530});
     Object& panel = *popup.child;
     popup.TitleText = ribbonTitle(panel);
-    Object& prize = shining(panel, "icon/energy-3", {-225, 72}, 170);
+    Object& prize = shining(panel, "icon/energy-3", {-240, 72}, 160);
     popup.rewardText = label(prize, at({30, -66}, {150, 64}), 56);
     popup.rewardText->gradient = Theme::GoldText;
-    popup.messegetxt = bodyText(panel, at({115, 66}, {460, 220}), 30);
+    popup.messegetxt = bodyText(panel, at({120, 66}, {440, 220}), 30);
     popup.messegetxt->style.wrap = false;
     popup.messegetxt->style.sizeTagScale = 0.9f;
     std::tie(popup.inviteTextGeneric, popup.rewardTextGeneric) = inviteButton(
@@ -108,7 +108,7 @@ void buildConnect(const MapScene& scene) {
     auto& popup = panelPage<FacebookLoginIngame>(scene, PAGE::FacebookLoginIngame, {720, 600});
     Object& panel = *popup.child;
     popup.TitleText = ribbonTitle(panel);
-    Object& perks = column(well(panel, at({0, 86}, {620, 304})), filling(), 0).object();
+    Object& perks = column(darkWell(panel, at({0, 86}, {620, 304})), filling(), 0).object();
     const auto perk = [&perks](std::string_view icon) -> Text& {
         Object& line = box(perks, "Perk", sized({560, 70}));
         picture(line, icon, at(Anchor::Left, {34, 0}, {60, 60}));

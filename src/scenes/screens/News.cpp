@@ -44,9 +44,12 @@ IngameNotificationUI& banner(Object& canvas, std::string name, const Place& plac
     auto& result = plate.add<IngameNotificationUI>();
     const float side = place.size.y - 36;
     result.profileImage = portrait(plate, at(Anchor::Left, {side / 2 + 20, 2}, Vec2(side)));
-    Text& text = withIcons(label(plate, filling(), place.size.y * 0.26f, {}, Anchor::Left));
+    Text& text = withIcons(bodyText(plate, filling(), place.size.y * 0.26f, {}, Anchor::Left));
     text.object().stretch(side + 36, 16, 20, 12);
-    text.style.wrap = true;
+    text.style.font = Theme::headingFont();
+    // Just enough for the yellow of the stolen coins.
+    text.outlineWidth = 1.1f;
+    text.outlineColor = Theme::Ink;
     result.text = text;
     result.attackGredient = {Colors::White, Color::hex(0xffd9cf)};
     result.raidGredient = {Colors::White, Color::hex(0xfff0b0)};

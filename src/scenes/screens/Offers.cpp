@@ -149,11 +149,10 @@ void buildIngameGifts(const MapScene& scene) {
 void buildWatchVideo(const MapScene& scene) {
     auto& popup = messagePage<WatchVideoPopUP>(scene, PAGE::WatchVideoPopUP, {640, 500});
     Object& panel = *popup.childMenu;
-    popup.timeObject = shining(panel, "icon/power-time", {0, 96}, 150);
-    popup.coinObject = shining(panel, "icon/coins-3", {0, 96}, 160);
-    popup.EnergyObject = shining(panel, "icon/energy", {0, 96}, 150);
-    // The offer is written in white, which needs an outline on the cream panel.
-    popup.MessegeText = label(panel, at({0, -60}, {560, 100}), 34);
+    popup.timeObject = shining(panel, "icon/power-time", {0, 104}, 150);
+    popup.coinObject = shining(panel, "icon/coins-3", {0, 104}, 160);
+    popup.EnergyObject = shining(panel, "icon/energy", {0, 104}, 150);
+    popup.MessegeText = label(darkWell(panel, at({0, -58}, {560, 112})), filling(10), 34);
     popup.MessegeText->color = Theme::Highlight;
     popup.noText = answerButton(panel, "No", false, calling(popup, &WatchVideoPopUP::NoClicked));
     popup.watchTxt = answerButton(panel, "Watch", true, calling(popup, &WatchVideoPopUP::watchClicked));
@@ -162,7 +161,7 @@ void buildWatchVideo(const MapScene& scene) {
 void buildQuestion(const MapScene& scene, PAGE page, std::string_view icon, std::string yes, std::string no) {
     auto& popup = messagePage<NotEnoughCoins>(scene, page, {660, 440});
     Object& panel = *popup.childMenu;
-    picture(panel, icon, at({0, 88}, {124, 124}));
+    shining(panel, icon, {0, 88}, 124);
     popup.MessegeText = bodyText(panel, at({0, -34}, {570, 96}), 29);
     popup.OkText = answerButton(panel, std::move(no), false, calling(popup, &NotEnoughCoins::OkClciked));
     popup.shopText = answerButton(panel, std::move(yes), true, calling(popup, &NotEnoughCoins::BuyClicked));
@@ -175,7 +174,7 @@ void buildOffers(const MapScene& scene) {
     buildKeepPlaying(scene);
     buildIngameGifts(scene);
     buildWatchVideo(scene);
-    buildQuestion(scene, PAGE::NotEnoughCoins, "icon/coins-1", "Shop", "OK");
+    buildQuestion(scene, PAGE::NotEnoughCoins, "icon/coins-3", "Shop", "OK");
     buildQuestion(scene, PAGE::UserPresentPopup, "icon/village", "Yes", "No");
 }
 

@@ -113,12 +113,12 @@ void buildLevelUp() {
     popup.popUP = panel.parent();
     popup.TitleText = ribbonTitle(panel);
     for (const float side : {-1.0f, 1.0f}) {
-        picture(panel, "icon/star", at({side * 150, 96}, {100, 100})).object().setRotation(side * -16);
+        picture(panel, "icon/star", at({side * 150, 108}, {100, 100})).object().setRotation(side * -16);
     }
-    shining(panel, "icon/trophy", {0, 112}, 160);
-    popup.giftBox = picture(panel, "icon/gift", at({72, 56}, {84, 84})).object();
+    shining(panel, "icon/trophy", {0, 124}, 160);
+    popup.giftBox = picture(panel, "icon/gift", at({72, 70}, {84, 84})).object();
     keepBobbing(*popup.giftBox, {0, 8});
-    popup.MessegeText = label(panel, at({0, -66}, {610, 150}), 30);
+    popup.MessegeText = label(darkWell(panel, at({0, -62}, {620, 150})), filling(10), 30);
     popup.MessegeText->style.wrap = true;
     popup.MessegeText->style.sizeTagScale = 0.5f;
     popup.bragText = button(panel, "Brag", Blue, bottomButton(-138), calling(popup, &LevelUP::brag)).text;

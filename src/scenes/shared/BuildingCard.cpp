@@ -2,8 +2,8 @@
 
 #include "core/base/AnimatorConstants.h"
 #include "platform/motion/Animator.h"
-#include "village/build/StarHandler.h"
 #include "village/build/BuildMenu.h"
+#include "village/build/StarHandler.h"
 #include "widgets/Widgets.h"
 
 namespace zephrun {
@@ -17,8 +17,8 @@ Object& addFace(BuildingDetailHandler& card, Vec2 size, float margin, float wind
     card.object().setSize(size);
     card.background = picture(card.object(), "ui/card", sized(size));
     Object& face = card.background->object();
-    Image& window =
-        picture(face, "ui/rounded", at(Anchor::Top, {0, -margin - windowHeight / 2}, {size.x - 2 * margin, windowHeight}));
+    Image& window = picture(face, "ui/rounded",
+                            at(Anchor::Top, {0, -margin - windowHeight / 2}, {size.x - 2 * margin, windowHeight}));
     window.color = Sky;
     card.background->borderScale = window.borderScale = std::min(1.0f, size.x / 140);
     picture(window.object(), "ui/glow", filling());
@@ -102,10 +102,10 @@ void forObjective(BuildingDetailHandler& card) {
 }
 
 void forAttackHud(BuildingDetailHandler& card) {
-    Object& face = addFace(card, {76, 84}, 5, 70);
+    Object& face = addFace(card, {90, 98}, 5, 84);
     card.isIngameHUdControl = card.isShowText = true;
     addChest(card);
-    card.txt = label(face, at(Anchor::BottomLeft, {24, 16}, {42, 24}), 20);
+    card.txt = label(face, at(Anchor::BottomLeft, {25, 17}, {42, 26}), 22);
 }
 
 void forResult(BuildingDetailHandler& card) {

@@ -14,13 +14,15 @@ namespace {
 using Script = TutorialScript;
 using enum ACTION_TO_DO;
 
-constexpr Vec2 CardSize{800, 176};
+constexpr Vec2 CardSize{800, 176}, SlimCardSize{800, 120};
+constexpr float LightShade = 0.2f;
 
 /// What differs from one help screen to the next.
 struct HelpScreen {
     Object& card;
     Object& praise;
     Object& steering;
+    Backdrop& shade;
 };
 
 Object* findTarget(const std::string& name) {
@@ -47,14 +49,26 @@ FtueData describe(const Script::Step& step, int number) {
     return help;
 }
 
-Clip showing(const Script::Step& step, const HelpScreen& screen, Text& message, bool hasButton) {
-    const auto arrange = [step, screen, &message, hasButton] {
+/// A round control is lit through a round hole.
+float holeRadius(const Ref<Object>& target) {
+    constexpr float Rounded = 22;
+    return target && target->size().x == target->size().y ? target->size().x / 2 : Rounded;
+}
+
+Clip showing(const Script::Step& step, const FtueData& help, const HelpScreen& screen, Text& message) {
+    const bool hasPurse = help.action == ASK_TO_PLANT_A_BUilding;
+    const float margin = hasPurse ? 250 : help.hasOkButtonOn ? 190 : 36;
+    const auto arrange = [step, screen, &message, margin, target = help.actionObjctRect] {
         switch (step.card) {
-            case Script::Side::Bottom: screen.card.place(Anchor::Bottom, {-30, 168}, CardSize); break;
+            case Script::Side::Bottom: screen.card.place(Anchor::Bottom, {-30, 186}, CardSize); break;
             case Script::Side::Middle: screen.card.place(Anchor::Center, {20, 0}, CardSize); break;
-            case Script::Side::Top: screen.card.place(Anchor::Top, {20, -88}, CardSize - Vec2(0, 46)); break;
+            case Script::Side::High: screen.card.place(Anchor::Top, {20, -184}, SlimCardSize); break;
+            case Script::Side::Top: screen.card.place(Anchor::Top, {20, -72}, SlimCardSize); break;
         }
-        message.object().stretch(128, 22, hasButton ? 190 : 36, step.praise ? 36 : 22);
+        message.object().stretch(128, 22, margin, step.praise ? 36 : 22);
+        // Only a spotlight needs the dark.
+        if (step.look == Script::Look::Dimmed) screen.shade.color.a = LightShade;
+        screen.shade.holeRadius = holeRadius(target);
     };
     return Clip(0.35s)
         .event(0s, arrange)
@@ -75,7 +89,8 @@ HelpScreen addHelpScreen(Object& root, FtueManager& tutorial) {
     tutorial.ftueUiCanvas->setEnabled(false);
     Object& screen = tutorial.ftueUiCanvas->object();
     tutorial.helpAnimator = screen.add<Animator>();
-    tutorial.blackAlphaImage = dimmer(screen);
+    Backdrop& shade = dimmer(screen);
+    tutorial.blackAlphaImage = shade;
     tutorial.blackAlpha = Theme::Dim.withAlpha(0.5f);
     tutorial.fireworks = box(screen, "Fireworks", at(Anchor::Top, {0, 20}, {0, 0}))
                              .add<ParticleSystem>(ParticleSettings{
@@ -96,7 +111,9 @@ HelpScreen addHelpScreen(Object& root, FtueManager& tutorial) {
                                  .maxParticles = 220});
 
     Object& card = popupPanel(screen, CardSize);
-    keepBobbing(picture(card, "ui/logo-tornado", at(Anchor::Left, {30, 4}, {156, 170})).object(), {0, 10}, 0.7s);
+    // As tall as the card, whichever size that has.
+    Object& mascot = box(card, "Mascot").stretch(-48, 4, CardSize.x - 108, 0);
+    keepBobbing(picture(mascot, "ui/logo-tornado", filling()).object(), {0, 8}, 0.7s);
     tutorial.messegeText = bodyText(card, filling(), 28);
     tutorial.goodJObText = ribbonTitle(card);
     Object& praise = *tutorial.goodJObText->object().parent();
@@ -108,11 +125,11 @@ HelpScreen addHelpScreen(Object& root, FtueManager& tutorial) {
     tutorial.buttonObject = ok.object;
     tutorial.buttonText = ok.text;
 
-    Object& purse = picture(card, "ui/pill", at(Anchor::BottomRight, {-70, 0}, {200, 44})).object();
+    Object& purse = picture(card, "ui/pill", at(Anchor::Right, {-132, 2}, {190, 48})).object();
     picture(purse, "icon/coin", at(Anchor::Left, {6, 0}, {50, 50}));
     tutorial.coinsTextHelpUi = label(purse, at({14, 0}, {146, 32}), 26);
     tutorial.handObjectRectTransform = tappingHand(screen, sized({0, 0}));
-    return {card, praise, steeringDemo(screen)};
+    return {card, praise, steeringDemo(screen), shade};
 }
 
 void addActionPrompt(Object& root, FtueManager& tutorial) {
@@ -163,7 +180,7 @@ void buildTutorial(const MapScene&) {
     const HelpScreen screen = addHelpScreen(root, tutorial);
     addActionPrompt(root, tutorial);
     for (int i = 0; i < Script::StepCount; ++i) {
-        const Clip clip = showing(script.steps[i], screen, *tutorial.messegeText, tutorial.data[i].hasOkButtonOn);
+        const Clip clip = showing(script.steps[i], tutorial.data[i], screen, *tutorial.messegeText);
         tutorial.helpAnimator->when(AnimatorConstants::State, i, clip);
     }
 }

@@ -67,9 +67,9 @@ void addWings(BuildingController& building, Object& parent, const Design& design
 
 void addArrow(BuildingController& building, float top) {
     SpriteRenderer& arrow =
-        addSprite(building.object(), sprite("world/arrow"), {Footprint(building).center().x, top + 0.7f});
+        addSprite(building.object(), sprite("world/arrow"), {Footprint(building).center().x, top - 0.05f});
     arrow.sortingLayer = LayerConstants::Layer_Sky;
-    keepBobbing(arrow.object(), {0, 0.5f}, 0.35s);
+    keepBobbing(arrow.object(), {0, 0.35f}, 0.35s);
     arrow.object().setActive(false);
     building.arrowObject = arrow.object();
 }
@@ -258,7 +258,8 @@ BuildingController& buildMapObject(Object& object, const Design& design, bool is
     const bool isBox = piece.type == BuildingType::B_Tressure || piece.type == BuildingType::Power;
     const bool isHouse = piece.type >= BuildingType::B1 && piece.type <= BuildingType::B5;
     (isBox ? buildBox : isHouse ? buildHouse : buildDecoration)(piece, design);
-    if (isBox || isHouse) piece.healthBar = addBar(piece, kind.top, Theme::Bad);
+    // Across the roof, so that the arrow can stand close above it.
+    if (isBox || isHouse) piece.healthBar = addBar(piece, kind.top - 0.7f, Theme::Bad);
     if (!isScenery) addArrow(piece, kind.top);
     return piece;
 }

@@ -64,8 +64,12 @@ Object& addEditParts(MapPiece& piece, float top) {
     const float size = static_cast<float>(piece.width + piece.height + 1) / 5;
     piece.editOptionAnimator
         ->when(AnimatorConstants::State, AnimatorConstants::BUILDING_EDIT,
-               Clip(0.9s).loop().show(arrows.object(), true).scale(arrows.object(), {{0s, size}, {0.45s, size * 1.1f}, {0.9s, size}}))
-        .when(AnimatorConstants::State, AnimatorConstants::BUILDING_EDIT_DONE, springBack(visual).show(arrows.object(), false));
+               Clip(0.9s)
+                   .loop()
+                   .show(arrows.object(), true)
+                   .scale(arrows.object(), {{0s, size}, {0.45s, size * 1.1f}, {0.9s, size}}))
+        .when(AnimatorConstants::State, AnimatorConstants::BUILDING_EDIT_DONE,
+              springBack(visual).show(arrows.object(), false));
 
     // The footprint, rising towards a narrower roof.
     const Vec2 roof{ground.center().x, std::max(top, ground.top.y)};
@@ -81,7 +85,9 @@ Image& addBar(MapPiece& piece, float top, Color color, Vec2 size) {
     piece.canvas->setEnabled(false);
     holder.setLocalPosition({Footprint(piece).center().x, top + 0.35f});
     holder.setScale(BarScale);
-    return progressBar(holder, sized(size), color);
+    Image& fill = progressBar(holder, sized(size), color);
+    fill.object().parent()->get<Image>()->sprite = sprite("ui/meter");
+    return fill;
 }
 
 Clip springBack(Object& object) {

@@ -21,7 +21,7 @@ constexpr int WeatherOrder = 20, FlierOrder = 10;
 Object& addWeather(CameraController& camera, std::string name, ParticleSettings settings) {
     settings.loop = settings.playOnEnable = settings.prewarm = true;
     // Born around the camera and then left in the world, so that a pan moves through it.
-    settings.worldSpace = true;
+    settings.worldSpace = settings.wraps = true;
     settings.area = WeatherArea;
     settings.fadeIn = 0.15f;
     settings.maxParticles = 420;
@@ -120,16 +120,16 @@ void buildWeather(CameraController& camera) {
                                     .direction = {250, 270},
                                     .sway = 0.35f,
                                     .swayRate = 0.3f,
-                                    .size = {0.2f, 0.45f},
+                                    .size = {0.28f, 0.55f},
                                     .spin = {-50, 50}});
     camera.rainEffect = addWeather(camera, "Rain",
                                    {.pictures = {sprite("fx/raindrop")},
-                                    .colors = {Color::hex(0xdcecff, 0.6f)},
+                                    .colors = {Color::hex(0xeaf4ff, 0.8f)},
                                     .rate = 700,
                                     .lifetime = {0.35f, 0.6f},
                                     .speed = {15, 19},
                                     .direction = 258,
-                                    .size = {0.12f, 0.18f},
+                                    .size = {0.14f, 0.21f},
                                     .rotation = -12});
 }
 

@@ -98,7 +98,10 @@ void offerToCopy(const std::string& title, const std::string& words, const std::
                               translated("Nothing is published from here: copy it and paste it where you like."));
     Object& page = sheetBox(card, at({0, -4}, {620, 230}));
     sheetText(page, at(Anchor::Top, {0, -42}, {570, 60}), 26, Text::literal(words));
-    sheetText(page, at(Anchor::Bottom, {0, 82}, {570, 136}), 19, Text::literal(text)).color = Sheet::FaintInk;
+    Text& rest = sheetText(page, at(Anchor::Bottom, {0, 82}, {570, 136}), 21, Text::literal(text));
+    rest.color = Sheet::FaintInk;
+    // A long link is cut short; all of it is copied.
+    rest.style.minScale = 1;
     sheetButton(card, "Cancel", Blue, -1, [&sheet, finish] { finish(sheet, false); });
     sheetButton(card, "Copy", Green, 1, [&sheet, finish, all = words + "\n" + text] {
         Device::setClipboard(all);

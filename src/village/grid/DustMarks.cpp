@@ -8,12 +8,16 @@ namespace zephrun {
 namespace {
 
 constexpr double FadeInSeconds = 0.25;
+constexpr float GoldenAngle = 137.5f;
+constexpr Vec2 Scatter{0.3f, 0.15f};
 
-}
+}  // namespace
 
 void DustMarks::add(Vec2 position, Sprite picture) {
     dust = std::move(picture);
-    marks.push_back({position, Time::now()});
+    // A little off the cell's middle, or the track would show the grid.
+    const auto turn = static_cast<float>(marks.size());
+    marks.push_back({position + directionOf(GoldenAngle * turn) * Scatter, Time::now()});
 }
 
 void DustMarks::draw(Painter& painter) {

@@ -15,12 +15,16 @@ void playLevel(Driver& driver);
 /// From wherever the game stands, even in the tutorial or an attack, to a village that takes taps.
 void returnToVillage(Driver& driver);
 
-// The pieces of the first two.
+// Their pieces.
 
 /// Ends the tutorial's current step.
 void playTutorialStep(Driver& driver);
 /// From a tapped attack button to the opening of the result page. It declines a video.
 void steerToResult(Driver& driver);
 void leaveResult(Driver& driver);
+/// Until the popup announces that all of the level's buildings stand.
+void finishVillage(Driver& driver);
+/// From that popup to the next village.
+void moveOn(Driver& driver);
 
 }  // namespace support::Autopilot

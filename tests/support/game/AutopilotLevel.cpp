@@ -64,6 +64,8 @@ void waitForEnergy(Driver& driver) {
     driver.wait(3s);
 }
 
+}  // namespace
+
 void moveOn(Driver& driver) {
     const bool isLastMap = PlayerProfile::getInstace().CurrentXp() == PlayerProfile::currentMaps;
     driver.tapWhenReady("OK");
@@ -72,12 +74,10 @@ void moveOn(Driver& driver) {
     settle(driver);
 }
 
-}  // namespace
-
-void playLevel(Driver& driver) {
+void finishVillage(Driver& driver) {
     for (int round = 0; round < MostRounds; ++round) {
         settle(driver);
-        if (LevelUP::isActive) return moveOn(driver);
+        if (LevelUP::isActive) return;
         if (const auto kind = affordableKind()) {
             buildOrRepair(driver, *kind);
         } else if (PlayerProfile::getInstace().CurrentEnergies() < PlayerProfile::getActualMultipler(true)) {
@@ -87,6 +87,11 @@ void playLevel(Driver& driver) {
         }
     }
     throw std::runtime_error("the level does not come to an end");
+}
+
+void playLevel(Driver& driver) {
+    finishVillage(driver);
+    moveOn(driver);
 }
 
 }  // namespace support::Autopilot

@@ -258,6 +258,11 @@ Sprite paintFoam(const Place& place, const Island& island) {
     for (const Landmass* land : allLand(island)) {
         for (const int ring : {1, 2}) {
             const Line line = waterLine(place, *land, 0.3f + 1.15f * ring, 0.9f, 6 + ring);
+            if (place.sea.starry) {
+                for (size_t at = 0; at < line.size(); at += 2 + chance.below(5 * ring))
+                    brush.disc(line[at] + chance.inDisc() * 0.7f, chance.between(0.05f, 0.13f)).fill(place.sea.foam);
+                continue;
+            }
             for (size_t from = 0; from + 2 < line.size(); from += 3 + chance.below(8 * ring)) {
                 const size_t to = std::min(from + 5 + chance.below(26 / ring), line.size());
                 brush.line({line.begin() + from, line.begin() + to}).stroke(place.sea.foam, 0.26f / ring + 0.05f);

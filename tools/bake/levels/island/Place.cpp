@@ -11,8 +11,8 @@ constexpr std::array WeatherNames{"none", "snow", "rain"};
 constexpr std::array SiteNames{"ground", "beach", "water", "islets"};
 
 Place::Sea readSea(const Source& sea) {
-    sea.allow({"deep", "shallow", "foam"});
-    return {readColour(sea["deep"]), readColour(sea["shallow"]), readColour(sea["foam"])};
+    sea.allow({"deep", "shallow", "foam", "starry"});
+    return {readColour(sea["deep"]), readColour(sea["shallow"]), readColour(sea["foam"]), sea.flag("starry")};
 }
 
 Place::Coast readCoast(const Source& source) {

@@ -15,6 +15,8 @@ struct Place {
 
     struct Sea {
         Colour deep, shallow, foam;
+        /// Outer space: stars and stardust in place of waves and surf.
+        bool starry;
     };
 
     struct Coast {

@@ -8,10 +8,22 @@ namespace bake::levels {
 using glm::vec2;
 
 namespace {
+
 constexpr float Ppu = 64;
+
+Sprite paintStars(const Place& place) {
+    Sprite stars = Sprite::blank(vec2(-2), vec2(2), Ppu);
+    Brush brush(stars.canvas.context());
+    Chance chance("stars");
+    for (int star = 0; star < 8; ++star)
+        brush.disc(chance.inDisc() * 1.9f, chance.between(0.03f, 0.07f)).fill(star % 3 ? White : place.sea.foam);
+    return stars;
 }
 
+}  // namespace
+
 Sprite paintWave(const Place& place) {
+    if (place.sea.starry) return paintStars(place);
     Sprite wave = Sprite::blank({-1.25f, -0.375f}, {1.25f, 0.375f}, Ppu);
     Brush brush(wave.canvas.context());
     for (const auto& [middle, reach] : {std::pair(vec2(-0.15f, 0.05f), 1.f), std::pair(vec2(0.55f, -0.24f), 0.55f)}) {
@@ -44,8 +56,14 @@ Sprite paintDust(const Place& place) {
     Sprite dust = Sprite::blank({-1.25f, -0.625f}, {1.25f, 0.625f}, Ppu);
     Brush brush(dust.canvas.context(), 0);
     Chance chance("dust");
-    brush.haze({0, 0}, 1.05f, place.dust, 0.62f);
-    for (int clod = 0; clod < 14; ++clod) {
+    brush.haze({0, 0}, 1.05f, place.dust, 0.5f);
+    for (const float reach : {0.35f, 0.62f}) {
+        // The funnel scours curved furrows.
+        Line furrow;
+        for (float angle = 0; angle < 2.4f; angle += 0.2f) furrow.push_back(heading(angle + reach * 11) * reach);
+        brush.line(furrow).stroke(toned(place.dust, -0.3f), 0.08f, 0.24f);
+    }
+    for (int clod = 0; clod < 4; ++clod) {
         const vec2 at = chance.inDisc() * 0.66f;
         brush.blot(at, chance.between(0.03f, 0.08f), chance).fill(toned(place.dust, clod % 3 ? -0.45f : 0.5f), 0.6f);
     }

@@ -99,6 +99,29 @@ Plane<Hit> trace(const Model& model, const Frame& frame, const std::optional<Fra
     return hits;
 }
 
+/// Clears the splinters of a ruin that nothing joins to its first solid.
+Plane<Hit> withoutSplinters(const Plane<Hit>& hits) {
+    Plane<Hit> joined(hits.size, {});
+    std::vector<ivec2> open;
+    const auto join = [&](ivec2 at) {
+        at = clamp(at, ivec2(0), hits.size - 1);
+        if (hits.at(at.x, at.y).solid < 0 || joined.at(at.x, at.y).solid >= 0) return;
+        joined.at(at.x, at.y) = hits.at(at.x, at.y);
+        open.push_back(at);
+    };
+    for (int y = 0; y < hits.size.y; ++y) {
+        for (int x = 0; x < hits.size.x; ++x) {
+            if (hits.at(x, y).solid == 0) join({x, y});
+        }
+    }
+    while (!open.empty()) {
+        const ivec2 from = open.back();
+        open.pop_back();
+        for (const ivec2 step : {ivec2(1, 0), ivec2(-1, 0), ivec2(0, 1), ivec2(0, -1)}) join(from + step);
+    }
+    return joined;
+}
+
 /// What light from one direction reaches of the model.
 class Light {
 public:
@@ -138,6 +161,7 @@ public:
           formerSky_(model.fracture ? std::optional(Light(model, Up, std::nullopt)) : std::nullopt),
           surroundings_(surroundings()),
           shaded_(frame_.size, {}) {
+        if (model.fracture && model.onPlot) hits_ = withoutSplinters(hits_);
         for (const Solid& solid : model.solids) bounds_.push_back(Bounds::of(solid.mesh));
         for (int y = 0; y < frame_.size.y; ++y) {
             for (int x = 0; x < frame_.size.x; ++x) {
