@@ -16,7 +16,7 @@ constexpr float CalmStrength = 3;
 constexpr float CalmSize = 1.15f, AngrySize = 1.8f;
 constexpr float MostLean = 1.3f;
 constexpr int CalmFlecks = 6, AngryFlecks = 26;
-constexpr Color Night = Color::hex(0x232a55);
+constexpr Color Night = Color::hex(0x232a55), Charge = Color::hex(0x6fe3ff);
 constexpr Color Storm = Color::hex(0x4d4a6b), Shock = Color::hex(0xfff27a), Timber = Color::hex(0x9a6636);
 
 /// Moves a value towards a goal, by that share of the gap in a second.
@@ -74,7 +74,7 @@ float TornadoFunnel::widthAt(float height) const {
 
 Color TornadoFunnel::shadeAt(float height) const {
     const Color shade = mix(body->color, Storm, 0.28f * (1 - height) + 0.5f * anger);
-    return mix(shade, Shock, daze * (0.35f + 0.25f * std::sin(phase * 150)));
+    return mix(shade, Charge, daze * (0.55f + 0.25f * std::sin(phase * 150)));
 }
 
 void TornadoFunnel::draw(Painter& painter) {

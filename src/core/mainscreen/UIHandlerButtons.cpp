@@ -70,12 +70,13 @@ Routine UIHandler::payAndAttack() {
     co_await moveTo(*energyIconRect, energyendPOint->position(), 0.5s);
     energyIconRect->setScale(0);
     SoundManager::Play(SOUND::SOUND_Energy_Sub);
+    // A level at hand loads within the frame, so the clouds must have met by then.
+    GameEngine::Instance().setCloudAnimatorState(AnimatorConstants::CLOUD_FILL);
     co_await 0.5s;
     energyIconRect->setScale(1);
     energyIconRect->setAnchoredPosition(Vec2(0));
     enablemainMenuHuds(false, false);
     playAnimationRunning = false;
-    GameEngine::Instance().setCloudAnimatorState(AnimatorConstants::CLOUD_FILL);
     LoadAssetBundle::Instance().loadAssetBundle(OppProfileData::getInstace().CurrentXp(), State::State_Go_To_Play);
     enablAttackMenuShineEffect(false);
 }

@@ -1,5 +1,6 @@
 #include "attack/objective/ObjectiveHandler.h"
 #include "core/mainscreen/PAGE.h"
+#include "core/mainscreen/UIHandler.h"
 #include "platform/motion/TweenAnimation.h"
 #include "scenes/attack/AttackScene.h"
 #include "scenes/shared/BuildingCard.h"
@@ -9,6 +10,21 @@
 namespace zephrun {
 
 namespace {
+
+/// The clouds frame this page, and would turn grey under the backdrop of the others.
+class Daylight : public Component {
+public:
+    Ref<UIHandler> ui;
+
+protected:
+    void onEnable() override { shade(Colors::Clear); }
+    void onDisable() override { shade(Theme::Dim); }
+
+private:
+    void shade(Color color) const {
+        if (ui && ui->blackOutBg) ui->blackOutBg->get<Backdrop>()->color = color;
+    }
+};
 
 void addTitle(Object& panel, ObjectiveHandler& page) {
     page.normalTitleBg = sprite("ui/ribbon");
@@ -29,6 +45,7 @@ void addTitle(Object& panel, ObjectiveHandler& page) {
 void buildObjectivePage(const MapScene& scene) {
     Object& root = scene.addPage(PAGE::ObjectiveMenu);
     auto& page = root.add<ObjectiveHandler>();
+    root.add<Daylight>().ui = scene.ui;
     page.startPostion = box(root, "Start", at(Anchor::Top, {0, 360}, {0, 0}));
     page.stopPostion = box(root, "Stop", at({0, 0}, {0, 0}));
     page.endPostion = box(root, "End", at(Anchor::Bottom, {0, -380}, {0, 0}));
@@ -42,7 +59,7 @@ void buildObjectivePage(const MapScene& scene) {
         page.detailsHandler.push_back(buildingCard(cards, CardUse::Objective));
     }
 
-    page.raidtext = label(darkWell(panel, at(Anchor::Bottom, {0, 116}, {790, 164})), filling(10), 27);
+    page.raidtext = label(darkWell(panel, at(Anchor::Bottom, {0, 116}, {790, 164})), filling(10), 29);
     page.raidObject = page.raidtext->object();
     page.raidtext->style.wrap = true;
     page.raidtext->style.sizeTagScale = 0.85f;

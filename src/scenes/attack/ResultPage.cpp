@@ -46,7 +46,7 @@ void addTotal(Object& panel, ResultScreenHandler& page) {
 }
 
 Text& betBadge(Object& panel) {
-    Object& tag = picture(panel, "ui/tag", at({290, 152}, {116, 116})).object();
+    Object& tag = picture(panel, "ui/tag", at({330, 150}, {116, 116})).object();
     tag.setRotation(-10);
     Text& bet = label(tag, at({0, 0}, {84, 60}), 26);
     bet.style.wrap = true;

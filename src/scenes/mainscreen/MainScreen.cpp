@@ -80,7 +80,6 @@ void buildMainScreen(const MapScene& scene) {
     UIHandler& ui = scene.ui;
     ui.rect = scene.hud;
     ui.screenCenter = box(scene.hud, "Screen centre", sized(Vec2(0)));
-    ui.blackOutBg = scene.pages.children().front().get();
     ui.pleaseWaitOpponentUI = buildPleaseWait();
     ui.resultSCreenparticle = confetti(screenCanvas(Object::root(), "Celebration", CanvasOrder::Overlays + 1).object());
 

@@ -41,15 +41,15 @@ void buildAttackLog(const MapScene& scene) {
 IngameNotificationUI& banner(Object& canvas, std::string name, const Place& place) {
     Object& plate = tuckAway(box(canvas, std::move(name), place));
     plate.add<Image>(sprite("ui/panel")).borderScale = 0.6f;
+    // The report comes in white, red and yellow.
+    picture(plate, "ui/rounded", at({0, 1}, place.size - Vec2(18, 20))).color = Color::hex(0x141d3d);
     auto& result = plate.add<IngameNotificationUI>();
     const float side = place.size.y - 36;
     result.profileImage = portrait(plate, at(Anchor::Left, {side / 2 + 20, 2}, Vec2(side)));
     Text& text = withIcons(bodyText(plate, filling(), place.size.y * 0.26f, {}, Anchor::Left));
     text.object().stretch(side + 36, 16, 20, 12);
     text.style.font = Theme::headingFont();
-    // Just enough for the yellow of the stolen coins.
-    text.outlineWidth = 1.1f;
-    text.outlineColor = Theme::Ink;
+    text.color = Colors::White;
     result.text = text;
     result.attackGredient = {Colors::White, Color::hex(0xffd9cf)};
     result.raidGredient = {Colors::White, Color::hex(0xfff0b0)};

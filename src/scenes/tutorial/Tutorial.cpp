@@ -57,7 +57,7 @@ float holeRadius(const Ref<Object>& target) {
 
 Clip showing(const Script::Step& step, const FtueData& help, const HelpScreen& screen, Text& message) {
     const bool hasPurse = help.action == ASK_TO_PLANT_A_BUilding;
-    const float margin = hasPurse ? 250 : help.hasOkButtonOn ? 190 : 36;
+    const float margin = hasPurse ? 262 : help.hasOkButtonOn ? 190 : 36;
     const auto arrange = [step, screen, &message, margin, target = help.actionObjctRect] {
         switch (step.card) {
             case Script::Side::Bottom: screen.card.place(Anchor::Bottom, {-30, 186}, CardSize); break;

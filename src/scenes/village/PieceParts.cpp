@@ -53,7 +53,8 @@ Object& addEditParts(MapPiece& piece, float top) {
     auto& tiles = piece.object().add<FootprintTiles>();
     tiles.picture = sprite("world/tile");
     piece.baseTiles = tiles;
-    piece.spriteSortingData.emplace_back(tiles, -4);
+    // In front, as a building's plot would hide them.
+    piece.spriteSortingData.emplace_back(tiles, 2);
 
     Object& visual = piece.editOptionAnimator->object();
     SpriteRenderer& arrows = addSprite(visual, sprite("world/move-arrows"), ground.center());

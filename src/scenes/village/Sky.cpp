@@ -62,6 +62,9 @@ Template<ButterFly> butterflyTemplate(std::string name) {
     };
 }
 
+/// How far the clouds part around the objective page.
+constexpr float Ajar = 0.68f;
+
 /// Two banks of cloud that meet in the middle of the screen.
 class Curtain : public Component {
 public:
@@ -72,7 +75,7 @@ public:
     Clip moveTo(float goal, Seconds time) {
         Clip clip(time);
         clip.track([this, goal, from = 0.0f, last = 1.0f](float progress) mutable {
-            if (progress <= std::exchange(last, progress) || goal != heading) from = opening;
+            if (progress <= std::exchange(last, progress) || goal != heading) from = startFor(goal);
             heading = goal;
             open(glm::mix(from, goal, eased(Ease::InOutSine, progress)));
         });
@@ -80,8 +83,11 @@ public:
     }
 
 private:
+    /// A new map may be there before the banks have met; they part from the middle all the same, to hide the cut.
+    float startFor(float goal) const { return goal > 0 && heading != Ajar ? 0 : opening; }
+
     void open(float share) {
-        constexpr float Overhang = 560;
+        constexpr float Overhang = 440;
         opening = share;
         const Vec2 away{share * (Screen::size().x / 2 + Overhang), 0};
         leftBank->setAnchoredPosition(-away);
@@ -96,14 +102,15 @@ private:
 Object& addCloudBank(Object& screen, float side) {
     constexpr int Rows = 4;
     constexpr Vec2 CloudSize{1360, 850};
+    constexpr Color Low = Color::hex(0xf0f7ff), High = Color::hex(0xa9d4fb);
     Object& bank = box(screen, "Bank");
     int turn = side > 0 ? 1 : 0;
-    for (const float fromMiddle : {0.42f, 0.13f}) {
-        for (int row = Rows - 1; row >= 0; --row) {
-            const Vec2 anchor{0.5f + side * fromMiddle, static_cast<float>(row) / (Rows - 1)};
-            const Vec2 stagger{side * (row % 2 == 0 ? 50 : -30), side * 30};
-            picture(bank, "ui/cloud-" + std::to_string(++turn % 3 + 1), at(anchor, stagger, CloudSize));
-        }
+    for (int row = Rows - 1; row >= 0; --row) {
+        const Vec2 anchor{0.5f + side * 0.23f, static_cast<float>(row) / (Rows - 1)};
+        const Vec2 stagger{side * (row % 2 == 0 ? 50 : -30), side * 30};
+        Image& cloud = picture(bank, "ui/cloud-" + std::to_string(++turn % 3 + 1), at(anchor, stagger, CloudSize));
+        // Bluer towards the top, or the closed curtain would be one white glare.
+        cloud.color = mix(Low, High, anchor.y);
     }
     return bank;
 }
@@ -157,7 +164,7 @@ Animator& buildClouds() {
         .add<Animator>()
         .when(AnimatorConstants::State, AnimatorConstants::CLOUD_FILL, curtain.moveTo(0, 0.5s))
         .when(AnimatorConstants::State, AnimatorConstants::CLOUD_FALL_BACK, curtain.moveTo(1, 0.9s))
-        .when(AnimatorConstants::State, AnimatorConstants::CLOUD_FALL_SEMI, curtain.moveTo(0.72f, 0.7s));
+        .when(AnimatorConstants::State, AnimatorConstants::CLOUD_FALL_SEMI, curtain.moveTo(Ajar, 0.7s));
 }
 
 }  // namespace zephrun

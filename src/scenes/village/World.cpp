@@ -74,8 +74,8 @@ void buildWorld(const MapScene& scene) {
     engine.appearEffect = addParticles(effects, "Appear", Particles::twinkles());
     engine.cloudAnimator = buildClouds();
     engine.editMenu = buildEditBar();
-    engine.AvailableCellColor = Color::hex(0x3df25a, 0.9f);
-    engine.NotAvailableCellColor = Color::hex(0xff2e2e, 0.95f);
+    engine.AvailableCellColor = Color::hex(0x3df25a, 0.65f);
+    engine.NotAvailableCellColor = Color::hex(0xff2e2e, 0.85f);
 }
 
 }  // namespace zephrun
