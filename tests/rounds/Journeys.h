@@ -14,8 +14,6 @@ struct Journey {
     /// Sets the player and their neighbours up, at the first launch.
     std::function<void(Driver&)> prepare;
     std::function<void(Driver&)> play;
-    /// What a gift box pays in an attack reaches the server only with the next save.
-    bool leavesGiftsUnsaved = false;
 };
 
 std::span<const Journey> journeys();

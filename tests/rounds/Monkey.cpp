@@ -20,8 +20,6 @@ namespace {
 
 using Fault = FaultProxy::Fault;
 
-const std::string PollPath = std::string("push/") + ServicePaths::PushPoll;
-
 bool wouldQuit(Vec2 pixel) {
     const Drawable* hit = Interface::hit(Screen::fromPixel(pixel));
     return hit && hit->object().name == "Yes" && hit->object().parent()->parent()->name == "Dialog";
@@ -37,10 +35,13 @@ Monkey::Monkey(ProxiedGame& stage, Dice& dice, int level, bool tellsMoves)
       pushUrl_(stage.pushUrl),
       ada_("Ada", {.level = level, .coins = 3'000'000, .matches = 9, .buildings = 12}),
       bob_("Bob", {.level = level + 1, .matches = 9, .buildings = 25}) {
-    rest();
+    // The listener gets its news in real time, which no seed repeats; deliverPushMessages does its work.
+    pushProxy_.fail(std::string("/") + ServicePaths::PushPoll, Fault::drop(), FaultProxy::Always);
+    Settings::current().pushUrl = pushProxy_.reroute(pushUrl_);
 }
 
 void Monkey::makeMove() {
+    if (game_.canTap("Passphrase") && dice_.chance(0.5)) return signIn();
     static constexpr struct {
         int weight;
         const char* name;
@@ -55,9 +56,8 @@ void Monkey::makeMove() {
         {2, "wheel", &Monkey::turnWheel},
         {5, "back", &Monkey::pressBack},
         {2, "type", &Monkey::typeSomething},
-        {10, "sign in", &Monkey::signIn},
-        {3, "away", &Monkey::goAway},
-        {20, "idle", &Monkey::idle},
+        {4, "away", &Monkey::goAway},
+        {16, "idle", &Monkey::idle},
         {2, "lag", &Monkey::changeLag},
         {2, "spoil", &Monkey::spoilRequest},
         {1, "attacked", &Monkey::beAttacked},
@@ -74,15 +74,17 @@ void Monkey::makeMove() {
 void Monkey::rest() {
     Http::setLag(0);
     proxy_.clearFaults();
-    // The listener gets its news in real time, which no seed repeats; deliverPushMessages does its work.
-    proxy_.fail(PollPath, Fault::drop(), FaultProxy::Always);
     if (Input::held()) release();
 }
 
 void Monkey::tapControl() {
     const auto controls = Interface::reachableControls();
     if (controls.empty()) return game_.wait(0.2s);
-    const auto& [control, point] = dice_.pick(controls);
+    // It is curious: of two controls it takes the one that it knows less.
+    const auto &one = dice_.pick(controls), &other = dice_.pick(controls);
+    const auto& [control, point] =
+        taps_[one.control->object().name] < taps_[other.control->object().name] ? one : other;
+    ++taps_[control->object().name];
     tell("  " + control->object().name);
     press(Screen::toPixel(point));
     release();
@@ -143,7 +145,7 @@ void Monkey::typeSomething() {
 
 // Two of the accounts have a village already.
 void Monkey::signIn() {
-    if (!game_.canTap("Passphrase")) return;
+    tell("sign in");
     for (const auto& [field, text] : {std::pair{"Name", dice_.pick(std::array{"Ada", "Bob", "Cy"})},
                                       {"Passphrase", ApiPlayer::Passphrase},
                                       {"Sign in", ""}}) {
@@ -176,23 +178,25 @@ void Monkey::spoilRequest() {
 }
 
 void Monkey::beAttacked() {
-    rest();
-    try {
-        (dice_.chance(0.5) ? ada_ : bob_).attack();
-    } catch (const std::runtime_error&) {
-        // The monkey has signed in as the rival, and had their village deleted.
-    }
-    deliverPushMessages();
+    letRivalAct([](Rival& rival) { rival.attack(); });
 }
 
 void Monkey::getGifts() {
     const PlayerProfile& player = PlayerProfile::getInstace();
     if (player.FB_ID().empty()) return;
+    letRivalAct([&player](Rival& rival) { rival.sendGifts(player.FB_ID(), player.UserId()); });
+}
+
+void Monkey::letRivalAct(const std::function<void(Rival&)>& act) {
+    Rival& rival = dice_.chance(0.5) ? ada_ : bob_;
+    // The monkey may have signed in as the rival, and be playing their village.
+    if (rival.socialId == PlayerProfile::getInstace().FB_ID()) return;
     rest();
     try {
-        ada_.sendGifts(player.FB_ID(), player.UserId());
-    } catch (const std::runtime_error&) {
-        // Likewise.
+        act(rival);
+    } catch (const std::runtime_error& refusal) {
+        // Or it has had their village deleted.
+        tell(refusal.what());
     }
     deliverPushMessages();
 }

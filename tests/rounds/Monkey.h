@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "rounds/ProxiedGame.h"
 #include "rounds/Rival.h"
 
@@ -36,6 +38,7 @@ private:
     void press(Vec2 pixel);
     void release();
     void dragTo(Vec2 from, Vec2 to);
+    void letRivalAct(const std::function<void(Rival&)>& act);
     void deliverPushMessages();
     void tell(const std::string& what) const;
 
@@ -44,7 +47,9 @@ private:
     Dice& dice_;
     bool tellsMoves_;
     std::string pushUrl_;
+    FaultProxy pushProxy_{pushUrl_};
     Rival ada_, bob_;
+    std::map<std::string, int> taps_;
     int64_t lastMessage_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "core/mainscreen/UIHandler.h"
 #include "core/records/PlayerProfile.h"
 #include "platform/draw/Renderer.h"
+#include "rounds/Holdings.h"
 #include "rounds/Monkey.h"
 #include "rounds/Rounds.h"
 #include "services/social/FacebookManager.h"
@@ -39,7 +40,7 @@ struct Start {
 void playIntoTutorial(Driver& game, Dice& dice) {
     game.tapWhenReady("Guest");
     waitForMap(game);
-    for (int steps = dice.between(12, 19); steps > 0; --steps) Autopilot::playTutorialStep(game);
+    for (int steps = dice.between(12, 18); steps > 0; --steps) Autopilot::playTutorialStep(game);
 }
 
 void signIn(Driver& game, Dice&) {
@@ -79,35 +80,29 @@ void checkVillage() {
 }
 
 /// A popup may come between at any moment, so it tries a few times.
-void useControl(Driver& game, const char* control, const std::function<bool()>& worked) {
+void useControl(Driver& game, const char* control, PAGE opens) {
     for (int tries = 3; tries > 0; --tries) {
         Autopilot::returnToVillage(game);
         checkVillage();
         game.tap(control);
         game.wait(1.5s);
-        if (worked()) return;
+        if (UIHandler::Instance().currentPage == opens) return;
         // Energy comes back with time.
         game.away(5h);
     }
     throw std::runtime_error(fmt::format("the control {} does nothing: {}", control, game.look().dump()));
 }
 
-void proveVillageWorks(Driver& game) {
-    useControl(game, "Build", [] { return UIHandler::Instance().currentPage == PAGE::BuildingMenu; });
-    useControl(game, "Attack", [] { return UIHandler::Instance().currentPage == PAGE::ObjectiveMenu; });
-}
-
-/// The attack's clock runs on in the background.
-void cutAttackShort(Driver& game) {
+/// Now and then the monkey gets the attack; else it is cut short, as its clock runs on in the background.
+void proveAttackStarts(Driver& game, Dice& dice) {
+    useControl(game, "Attack", PAGE::ObjectiveMenu);
+    if (dice.chance(0.3)) return;
     game.wait(8s);
     game.away(70s);
     Autopilot::returnToVillage(game);
 }
 
-}  // namespace
-
-void monkeyTrial(uint64_t seed, int frames, const std::string& traceFolder) {
-    const TempFolder folder;
+Json runMonkey(uint64_t seed, int frames, const TempFolder& folder, const std::string& traceFolder) {
     ProxiedGame stage({.dataFolder = folder.path(), .seed = seed});
     Driver& game = stage.game;
     Dice dice(seed);
@@ -124,18 +119,31 @@ void monkeyTrial(uint64_t seed, int frames, const std::string& traceFolder) {
     };
     try {
         for (; ownFrames < frames; ++returns) {
+            if (returns > 0) proveAttackStarts(game, dice);
             const int first = frame;
             while (frame < first + Spell) monkey.makeMove();
             ownFrames += frame - first;
             monkey.rest();
-            proveVillageWorks(game);
-            if (dice.chance(0.7)) cutAttackShort(game);
+            useControl(game, "Build", PAGE::BuildingMenu);
         }
+        // Before a further save can cover up what the server has missed.
+        Autopilot::returnToVillage(game);
     } catch (const std::exception&) {
         if (!traceFolder.empty()) game.shot(fmt::format("{}/monkey-{}.png", traceFolder, seed));
         throw;
     }
-    report(Json::object({{"frames", frame}, {"ownFrames", ownFrames}, {"returns", returns}}));
+    return Json::object({{"frames", frame}, {"ownFrames", ownFrames}, {"returns", returns}, {"game", holdingsNow()}});
+}
+
+}  // namespace
+
+void monkeyTrial(uint64_t seed, int frames, const std::string& traceFolder) {
+    const TempFolder folder;
+    const Json outcome = runMonkey(seed, frames, folder, traceFolder);
+    report(outcome);
+    const Json restarted = holdingsAfterRestart(folder.path());
+    if (!(restarted == outcome["game"]))
+        throw std::runtime_error("a restart is short of " + minus(outcome["game"], restarted).dump());
 }
 
 void monkeyRound(Trials& trials, uint64_t seed, int frames) {

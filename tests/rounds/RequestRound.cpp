@@ -3,17 +3,18 @@
 #include <filesystem>
 #include <map>
 
+#include "attack/result/ResultScreenHandler.h"
 #include "backend/errors/ConnectionErrorPopup.h"
-#include "backend/requests/HttpRequestHandler.h"
-#include "core/records/PlayerProfile.h"
+#include "core/engine/GameEngine.h"
+#include "core/mainscreen/UIHandler.h"
+#include "core/tutorial/FtueManager.h"
 #include "platform/data/Files.h"
-#include "platform/data/Random.h"
+#include "rounds/Holdings.h"
 #include "rounds/Journeys.h"
 #include "rounds/ProxiedGame.h"
 #include "rounds/Rounds.h"
 #include "support/TempFolder.h"
 #include "support/game/Autopilot.h"
-#include "support/game/DriverProcess.h"
 
 namespace rounds {
 
@@ -47,24 +48,24 @@ Json listRequests(const FaultProxy& proxy) {
     return list;
 }
 
-Json holdingsIn(const Json& look) {
-    Json holdings;
-    for (const char* key : {"userId", "tutorialStep", "level", "coins", "energies", "stars", "defences", "matches"}) {
-        holdings.set(key, look[key]);
+/// Adds up what the gift boxes of an attack pay.
+class GiftTally {
+public:
+    void afterFrame() {
+        const GameEngine* engine = GameEngine::Existing();
+        const State state = engine ? engine->EngineState() : State::State_None;
+        const bool pays = (state == State::State_Play || state == State::State_Result) &&
+                          FtueManager::isFtueComplete() && UIHandler::Instance().currentPage == PAGE::None;
+        const Json now = pays ? holdingsNow() : Json();
+        if (pays && last_.isObject()) paid = minus(paid, minus(last_, now));
+        last_ = now;
     }
-    return holdings;
-}
 
-Json holdingsAfterRestart(const std::string& folder) {
-    // This process holds the folder's lock to its end.
-    const TempFolder copy;
-    std::filesystem::copy(folder, copy.path(), std::filesystem::copy_options::recursive);
-    DriverProcess game(copy.path());
-    game.run("wait 6");
-    const Json look = game.look();
-    if (!game.canTap("Build") || game.quit() != 0) throw std::runtime_error("the restart failed: " + look.dump());
-    return holdingsIn(look);
-}
+    Json paid;
+
+private:
+    Json last_;
+};
 
 /// Every attack on a rich village is a raid.
 void tuneServer(const TempFolder& folder) {
@@ -80,24 +81,21 @@ Json play(const Journey& journey, const Options& options, const std::function<vo
     spoil(stage.proxy);
 
     int retries = 0;
-    uint64_t framesSinceReply = 0;
+    GiftTally gifts;
     game.afterFrame = [&] {
-        if (ConnectionErrorPopup::Instance().isShown()) {
-            game.tapWhenReady("Retry");
-            ++retries;
-        }
-        // Luck is counted from the last reply, so that the time which a retry takes does not change it.
-        if (HttpRequestHandler::Instance().CurrentState() != HTTP_STATE::NONE) framesSinceReply = 0;
-        Random::seed(*options.seed + framesSinceReply++);
+        gifts.afterFrame();
+        if (!ConnectionErrorPopup::Instance().isShown()) return;
+        game.tapWhenReady("Retry");
+        ++retries;
     };
     journey.play(game);
     Autopilot::returnToVillage(game);
-    return Json::object(
-        {{"game", holdingsIn(game.look())}, {"requests", listRequests(stage.proxy)}, {"retries", retries}});
-}
-
-bool agree(const Json& one, const Json& other) {
-    return one["game"] == other["game"] && one["restarted"] == other["restarted"];
+    // The time that a retry takes changes the luck of an attack, so its winnings are left out of the comparison.
+    const Json earned = Json::object({{"coins", ResultScreenHandler::actualCoinsEarned}});
+    return Json::object({{"game", holdingsNow()},
+                         {"withoutLuck", minus(minus(holdingsNow(), gifts.paid), earned)},
+                         {"retries", retries},
+                         {"requests", listRequests(stage.proxy)}});
 }
 
 }  // namespace
@@ -111,12 +109,10 @@ void requestTrial(uint64_t seed, const std::string& name, const std::string& pat
     Json outcome = play(*journey, {.dataFolder = folder.path(), .seed = seed}, [&](FaultProxy& proxy) {
         if (!path.empty()) proxy.fail(path, Faults.at(fault), 1, occurrence);
     });
-    outcome.set("restarted", holdingsAfterRestart(folder.path()));
     if (!path.empty()) outcome.erase("requests");
     report(outcome);
-    if (!journey->leavesGiftsUnsaved && !(outcome["game"] == outcome["restarted"])) {
-        throw std::runtime_error("the game and the server disagree");
-    }
+    const Json restarted = holdingsAfterRestart(folder.path());
+    if (!(restarted == outcome["game"])) throw std::runtime_error("after a restart: " + restarted.dump());
 }
 
 void requestRound(Trials& trials, uint64_t seed, int size) {
@@ -143,7 +139,8 @@ void requestRound(Trials& trials, uint64_t seed, int size) {
     std::vector<Trial> spoilt;
     for (const auto& [trial, _] : cases) spoilt.push_back(trial);
     const auto reports = trials.run(spoilt, [&cases](size_t i, const Json& outcome) {
-        return agree(outcome, *cases[i].second) ? "" : "undisturbed, it ends: " + cases[i].second->dump();
+        const Json& expected = (*cases[i].second)["withoutLuck"];
+        return outcome["withoutLuck"] == expected ? "" : "undisturbed, without luck: " + expected.dump();
     });
     fmt::print("requests: {} journeys, {} requests spoilt, {} taps on Retry\n", calm.size(), spoilt.size(),
                total(reports, "retries"));

@@ -33,26 +33,35 @@ bool isVillageFree(Driver& driver) {
 /// The control that gets rid of whatever is up.
 std::optional<std::string> wayOut() {
     const auto reachable = Interface::reachableControls();
-    const bool placesFirstHouse = FtueManager::isAt(ACTION_TO_DO::ASK_TO_Confirm_BuildingBuy);
     for (const std::string name : {"Retry", "Guest", "Collect", "Later", "No", "Cancel", "Close", "OK"}) {
         const auto hasName = [&name](const auto& entry) { return entry.control->object().name == name; };
-        if (std::ranges::any_of(reachable, hasName) && !(placesFirstHouse && name == "Cancel")) return name;
+        if (std::ranges::any_of(reachable, hasName)) return name;
     }
     return std::nullopt;
 }
 
+void goOnWithTutorial(Driver& driver) {
+    if (!FtueManager::isAt(ACTION_TO_DO::ASK_TO_Confirm_BuildingBuy)) return playTutorialStep(driver);
+    // The first house was cancelled, as it may have stood on a bad spot.
+    for (const char* control : {"Build", "Buy B1", "Confirm"}) driver.tapWhenReady(control);
+}
+
+void steerAWhile(Driver& driver) {
+    constexpr int Frames = 600;
+    Pilot pilot(driver);
+    for (int frame = 0; isIn(State::State_Play) && frame < Frames; ++frame) pilot.hunt();
+    pilot.letGo();
+}
+
 void takeOneStep(Driver& driver) {
-    const bool inTutorial = isOnMap() && !FtueManager::isFtueComplete();
     const auto control = wayOut();
-    if (inTutorial && (!control || control == "Close") && Util::canTakeInput() != GameEngine::isInEditMode()) {
-        if (control) driver.tap(*control);
-        return playTutorialStep(driver);
-    }
-    if (control) driver.tap(*control);
-    if (!control && isIn(State::State_Play)) {
-        Pilot pilot(driver);
-        for (int frame = 0; isIn(State::State_Play) && frame < 600; ++frame) pilot.hunt();
-        pilot.letGo();
+    const bool mustBuy = FtueManager::isAt(ACTION_TO_DO::ASK_TO_PLANT_A_BUilding);
+    if (control && !(mustBuy && control == "Close")) {
+        driver.tap(*control);
+    } else if (isOnMap() && !FtueManager::isFtueComplete()) {
+        if (Util::canTakeInput() && !InGameNotifcationmanager::isShowingNotification) goOnWithTutorial(driver);
+    } else if (isIn(State::State_Play)) {
+        steerAWhile(driver);
     }
     driver.wait(Glance);
 }

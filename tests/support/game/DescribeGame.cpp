@@ -6,6 +6,7 @@
 #include "core/tutorial/FtueManager.h"
 #include "platform/data/EnumNames.h"
 #include "platform/motion/Animator.h"
+#include "protocol/KelpoApiConstants.h"
 #include "services/analytics/AnalyticsData.h"
 #include "support/game/Driver.h"
 #include "village/grid/ANode.h"
@@ -13,20 +14,6 @@
 #include "village/objects/BuildingController.h"
 
 namespace support {
-
-namespace {
-
-/// In stock and placed, for each kind.
-Json defenceCounts() {
-    Json counts = Json::array();
-    for (int type = 0; type < DefenceTypeCount; ++type) {
-        const auto [inStock, placed] = DefenceManager::getDefenceCounts(static_cast<DEFENCE_TYPE>(type));
-        counts.push(Json::array({inStock, placed}));
-    }
-    return counts;
-}
-
-}  // namespace
 
 namespace {
 
@@ -46,6 +33,8 @@ void describeGame(Json& answer) {
     const PlayerProfile& player = PlayerProfile::getInstace();
     const GameEngine* engine = GameEngine::Existing();
     const UIHandler* ui = UIHandler::Existing();
+    const int defences =
+        static_cast<int>(DefenceManager::getJson()[KelpoApiConstants::ATTRIBUTE_defenceElements].size());
     answer.set("state", enumName(engine ? engine->EngineState() : State::State_None))
         .set("page", enumName(ui ? ui->currentPage : PAGE::None))
         .set("tutorialStep", FtueManager::FtueIndex())
@@ -54,7 +43,8 @@ void describeGame(Json& answer) {
         .set("coins", player.Coins())
         .set("energies", player.CurrentEnergies())
         .set("stars", (player.CurrentXp() - 1) * StarsPerLevel + player.getCountOfBuildingAvailableToDestroy())
-        .set("defences", defenceCounts())
+        .set("defences", defences)
+        .set("placedDefences", defences - DefenceManager::getDefenceAvialbaleCount())
         .set("matches", AnalyticsData::totalMatches);
 }
 

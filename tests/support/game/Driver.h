@@ -68,7 +68,7 @@ private:
 };
 
 /// The game's own part of `look`: state, page, tutorialStep, userId, level, coins, energies, stars,
-/// defences and matches.
+/// defences, placedDefences and matches.
 void describeGame(Json& answer);
 /// The answer to `map`: the kind, cell and look of every building and defence on the map, and whether it is mirrored.
 Json describeMap();
