@@ -127,7 +127,7 @@ void addGiftButton(Object& root, InGameHudController& hud) {
 
 void addGuideArrow(Object& root, TornadoMover& tornado) {
     // Hung by this corner, the arrow stays half the box away from every edge, and so clear of the HUD.
-    tornado.topLeftTransofrm = box(root, "Guide", sized({200, 300})).setPivot(Anchor::TopRight);
+    tornado.topLeftTransofrm = box(root, "Guide", sized({260, 380})).setPivot(Anchor::TopRight);
     Object& turner = box(*tornado.topLeftTransofrm, "Turner", at(Anchor::TopRight, {0, 0}, {0, 0}));
     tornado.topLeft = picture(turner, "ui/arrow", sized({76, 76}));
     tornado.topLeft->object().setRotation(-90);
