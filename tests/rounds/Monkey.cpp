@@ -20,6 +20,12 @@ namespace {
 
 using Fault = FaultProxy::Fault;
 
+void tellRequest(const FaultProxy::Request& request) {
+    if (request.path.find("analytics") != std::string::npos) return;
+    const Json body = request.json();
+    fmt::print(stderr, "    -> {} coins {} energies {}\n", request.path, body["Coins"].dump(), body["Energies"].dump());
+}
+
 bool wouldQuit(Vec2 pixel) {
     const Drawable* hit = Interface::hit(Screen::fromPixel(pixel));
     return hit && hit->object().name == "Yes" && hit->object().parent()->parent()->name == "Dialog";
@@ -38,6 +44,7 @@ Monkey::Monkey(ProxiedGame& stage, Dice& dice, int level, bool tellsMoves)
     // The listener gets its news in real time, which no seed repeats; deliverPushMessages does its work.
     pushProxy_.fail(std::string("/") + ServicePaths::PushPoll, Fault::drop(), FaultProxy::Always);
     Settings::current().pushUrl = pushProxy_.reroute(pushUrl_);
+    if (tellsMoves) proxy_.onRequest = tellRequest;
 }
 
 void Monkey::makeMove() {
@@ -236,8 +243,8 @@ void Monkey::tell(const std::string& what) const {
     if (!tellsMoves_) return;
     Json state;
     describeGame(state);
-    fmt::print(stderr, "{:8.2f} {:16} {:22} {}\n", Time::realNow(), state["state"].asString(), state["page"].asString(),
-               what);
+    fmt::print(stderr, "{:8.2f} {:>12} {:>4} {:16} {:22} {}\n", Time::realNow(), state["coins"].dump(),
+               state["energies"].dump(), state["state"].asString(), state["page"].asString(), what);
 }
 
 }  // namespace rounds

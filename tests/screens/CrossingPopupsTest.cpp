@@ -72,4 +72,16 @@ TEST_F(CrossingPopups, ASecondRewardWaitsForTheFirst) {
     EXPECT_EQ(player().Coins(), 120);
 }
 
+TEST_F(CrossingPopups, ARetriedSaveDoesNotUndoAPurchaseMadeAboveTheError) {
+    ApiPlayer server = reachVillage(game, {.energies = 9});
+    for (const char* control : {"Energy", "Buy ENERGY_1"}) game.tapWhenReady(control);
+    proxy.fail(ServicePaths::UpdateProfile, Fault::drop());
+    game.away(1h);
+    game.wait(2s);
+    tapAndWait("Buy");
+    tapAndWait("Retry");
+    Autopilot::returnToVillage(game);
+    EXPECT_EQ(server.start()["Energies"].asInt(), 20);
+}
+
 }  // namespace

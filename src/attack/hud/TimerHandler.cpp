@@ -34,8 +34,6 @@ void stopPlay(State next) {
     UIHandler& ui = UIHandler::Instance();
     if (ui.currentPage == PAGE::InGameGiftsPopUP) ui.HidePage(ui.currentPage);
     TornadoMover::Instance().playTrailParticle(false);
-    // The clock can run out in the background while the offer of gift boxes is open.
-    UIHandler::Instance().HidePage(PAGE::InGameGiftsPopUP);
     GameEngine::Instance().setEngineState(next);
     SoundManager::Stop(SOUND::Sound_Gameplay);
     SoundManager::Stop(SOUND::Sound_Tornado);

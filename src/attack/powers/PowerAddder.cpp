@@ -151,6 +151,7 @@ void PowerAddder::addReward(const InGameGiftReward& reward) {
     } else if (reward.giftType == IN_GAME_GIFT_ENERGY) {
         announce(S::Energies);
         PlayerProfile::getInstace().addEnergy(reward.count, GiftSource);
+        LateSave::Instance().oweEnergies();
     } else if (reward.giftType == IN_GAME_GIFT_POWER_UP) {
         PowerUpGenereator::Instance().startPower(reward.power);
     } else if (reward.giftType == IN_GAME_GIFT_DEFENCE_ELEMENT) {

@@ -58,6 +58,7 @@ RoutineHandle HttpRequest::send(FAILED_REQUEST_DATA message, bool isRetry) {
     if (kind.isPicture()) return startRoutine(downloadImage(message.url));
     LateSave::Instance().noteRequest(state);
     if (kind.manner == RequestKind::Blocks) HttpRequestHandler::Instance().enableCanvas(true, isRetry);
+    if (kind.manner == RequestKind::Blocks && !isRetry) LateSave::Instance().noteSent(message.jsonString);
     return startRoutine(apiRequest(std::move(message)));
 }
 

@@ -2,6 +2,7 @@
 #include "backend/replies/Replies.h"
 #include "backend/requests/HttpRequest.h"
 #include "backend/requests/HttpRequestHandler.h"
+#include "backend/requests/LateSave.h"
 #include "core/engine/State.h"
 #include "core/mainscreen/UIHandler.h"
 #include "core/records/BotFiles.h"
@@ -49,6 +50,7 @@ void HttpRequest::responce(std::string_view text, const FAILED_REQUEST_DATA& sen
 
     HttpRequestHandler& handler = HttpRequestHandler::Instance();
     handler.clearCurrentState();
+    LateSave::Instance().noteAccepted(state, sent.jsonString);
     Replies::handle(state, {reply, sent.extraData, callback});
     // Only the server's time ends a pause, so it is asked for until it has come.
     if (UIHandler::isInPause && handler.CurrentState() == NONE) handler.addHttpRequest(GET_TIME);

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "backend/requests/HttpRequestHandler.h"
+#include "backend/requests/RequestKind.h"
 #include "core/engine/GameEngine.h"
 #include "core/mainscreen/UIHandler.h"
 #include "core/tutorial/FtueManager.h"
 #include "core/util/Util.h"
 #include "platform/data/Clock.h"
+#include "protocol/ServicePaths.h"
 #include "screens/news/InGameNotifcationmanager.h"
 
 namespace zephrun {
@@ -39,9 +41,23 @@ bool isVillageAtRest() {
 }  // namespace
 
 void LateSave::noteRequest(HTTP_STATE kind) {
+    if (kind == UPDATE_ENERGIES || kind == UPDATE_DEFENCE_DATA) areEnergiesOwed = false;
     if (std::ranges::count(Saves, kind) == 0) return;
     lastSaveMillis = Clock::nowMillis();
     if (isBannerDue || leavesOutWinnings(kind)) owe();
+}
+
+void LateSave::noteSent(const std::string& body) {
+    if (!body.empty()) unanswered.push_back({body});
+}
+
+void LateSave::noteAccepted(HTTP_STATE kind, const std::string& body) {
+    const auto request = std::ranges::find(unanswered, body, &Unanswered::body);
+    if (request == unanswered.end()) return;
+    const bool isSave = RequestKind::of(kind)->path == std::string_view(ServicePaths::UpdateProfile);
+    if (isSave && request->isOvertaken) isOwed = areEnergiesOwed = true;
+    for (auto older = unanswered.begin(); older != request; ++older) older->isOvertaken = true;
+    unanswered.erase(request);
 }
 
 void LateSave::noteAttackOnPlayer() {
@@ -50,7 +66,8 @@ void LateSave::noteAttackOnPlayer() {
 }
 
 void LateSave::onLateStep() {
-    if (!(isOwed || isBannerDue) || !isVillageAtRest()) return;
+    if (!(isOwed || areEnergiesOwed || isBannerDue) || !isVillageAtRest()) return;
+    if (areEnergiesOwed) return HttpRequestHandler::Instance().addHttpRequest(UPDATE_ENERGIES);
     isBannerDue = false;
     if (std::exchange(isOwed, false)) HttpRequestHandler::Instance().addHttpRequest(UPDATE_POSITIONS);
 }
