@@ -60,7 +60,7 @@ TEST_F(Tornado, PickupsAndHitsCarryTheirSurplusIntoTheNextStrength) {
         float health, change;
         int newStrength;
         float newHealth;
-    } cases[] = {{4, 90, 30, 5, 20},   {7, 90, 30, 7, 20},   {5, 30, -50, 4, 80},
+    } cases[] = {{4, 90, 30, 5, 20}, {6, 90, 30, 7, 20}, {7, 90, 30, 7, 20}, {5, 30, -50, 4, 80},
                  {3, 30, -50, 3, 100}, {4, 30, -50, 3, 100}, {6, 80, -50, 6, 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.strength << " " << c.health << " " << c.change);
@@ -71,6 +71,7 @@ TEST_F(Tornado, PickupsAndHitsCarryTheirSurplusIntoTheNextStrength) {
         EXPECT_EQ(tornado().TornadoStrength(), c.newStrength);
         EXPECT_EQ(tornado().CurrentTornadoHealth(), c.newHealth);
     }
+    EXPECT_EQ(AnalyticsData::tornadoMaxPowerCount, 1) << "only growing into full strength counts";
 
     tornado().changeTornadoStrenghtToMax();
     EXPECT_FLOAT_EQ(tornado().radius, tornado().maxRadius);

@@ -118,8 +118,7 @@ void TornadoMover::addObjectNonObjective(BuildingType type, float addHealth, Col
     if (tornadoCurrentHealth < maxTornadoHealth) return;
     tornadoCurrentHealth -= maxTornadoHealth;
     if (tornadoStrength == maxTornadoStreanght) return;
-    ++tornadoStrength;
-    changeStrength();
+    ++tornadoStrength == maxTornadoStreanght ? changeStrengthToMax() : changeStrength();
 }
 
 void TornadoMover::addDestroedObject(const Sprite& sp) {

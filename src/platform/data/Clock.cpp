@@ -37,8 +37,4 @@ void advance(double seconds) {
     simulatedMicros += saturate(std::round(seconds * 1e6));
 }
 
-bool isSimulated() {
-    return simulated;
-}
-
 }  // namespace platform::Clock

@@ -13,6 +13,5 @@ int64_t zoneOffsetMillis(int64_t atMillis);
 /// Replaces the device's clock by one that stands at the given time and moves only by `advance`.
 void simulate(int64_t startMillis);
 void advance(double seconds);
-bool isSimulated();
 
 }  // namespace platform::Clock

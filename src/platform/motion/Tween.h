@@ -62,7 +62,6 @@ Tween punchScale(Object& target, Vec2 punch, Seconds time, int vibrato = 10, flo
 Tween punchPosition(Object& target, Vec2 punch, Seconds time, int vibrato = 10, float elasticity = 1);
 /// Jitters at random, fading out.
 Tween shakeScale(Object& target, float strength, Seconds time, int vibrato = 10);
-Tween shakePosition(Object& target, float strength, Seconds time, int vibrato = 10);
 
 Tween fadeTo(Graphic& target, float alpha, Seconds time);
 Tween colorTo(Graphic& target, Color color, Seconds time);

@@ -128,10 +128,6 @@ Tween shakeScale(Object& target, float strength, Seconds time, int vibrato) {
     return shake(target, Scale, strength, time, vibrato);
 }
 
-Tween shakePosition(Object& target, float strength, Seconds time, int vibrato) {
-    return shake(target, AnchoredPosition, strength, time, vibrato);
-}
-
 Tween fadeTo(Graphic& target, float alpha, Seconds time) {
     TweenState::makeWay(target, Property::Color);
     return TweenState::start(target, Property::Color, time, [&target, from = target.color.a, alpha](float t) {

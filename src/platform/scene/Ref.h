@@ -18,8 +18,6 @@ public:
 
 protected:
     ~Tracked() = default;
-    /// From now on every Ref to this reads as none.
-    void endLife() { life_.reset(); }
 
 private:
     std::shared_ptr<const void> life_ = std::make_shared<char>();

@@ -17,7 +17,6 @@ public:
     std::function<void()> onRelease;
     bool sinks = true;
 
-    bool isHeld() const { return held_; }
 
     void affect(PaintState& state) const override;
     void pointerDown() override;
