@@ -37,7 +37,8 @@ std::string certificatesIn(const std::string& pem) {
     constexpr std::string_view Begin = "-----BEGIN CERTIFICATE-----";
     constexpr std::string_view End = "-----END CERTIFICATE-----";
     std::string found;
-    for (size_t start = pem.find(Begin), end = 0; (end = pem.find(End, start)) != std::string::npos; start = pem.find(Begin, end)) {
+    for (size_t start = pem.find(Begin), end = 0; (end = pem.find(End, start)) != std::string::npos;
+         start = pem.find(Begin, end)) {
         found += pem.substr(start, end + End.size() - start) + "\n";
     }
     return found;
@@ -86,7 +87,8 @@ struct Server::Parts {
     explicit Parts(const Options& options) : lock(lockFolder(options.dataFolder)) {
         const auto tls = readTls(options);
         Socket socket = openSocket(options, tls.has_value());
-        service.emplace(options.dataFolder, options.assetFolder, (tls ? "https://" : "http://") + socket.authority + "/", options.seed);
+        service.emplace(options.dataFolder, options.assetFolder,
+                        (tls ? "https://" : "http://") + socket.authority + "/", options.seed);
         settings = settingsFor(service->site(), socket.authority);
         if (tls) settings.set("certificate", certificatesIn(tls->certificate));
         listener.emplace(std::move(socket), *service, tls);

@@ -6,7 +6,12 @@
 namespace zephrun::server {
 
 Call::Call(const Site& site, Database& database, Dice& dice, const Request& request, Json body)
-    : site(site), request(request), body(std::move(body)), now(platform::Clock::nowMillis()), database_(database), dice_(dice) {}
+    : site(site),
+      request(request),
+      body(std::move(body)),
+      now(platform::Clock::nowMillis()),
+      database_(database),
+      dice_(dice) {}
 
 Database& Call::db() {
     if (!transaction_) transaction_.emplace(database_);

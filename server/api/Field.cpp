@@ -53,7 +53,8 @@ bool Field::flag() const {
 
 std::string Field::text(size_t maxBytes) const {
     std::string value = value_.asString();
-    if (!value_.isString() || value.size() > maxBytes) refuse(fmt::format("must be a text of at most {} bytes", maxBytes));
+    if (!value_.isString() || value.size() > maxBytes)
+        refuse(fmt::format("must be a text of at most {} bytes", maxBytes));
     return value;
 }
 

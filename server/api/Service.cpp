@@ -24,10 +24,12 @@ Json parseBody(const Request& request) {
 
 bool carriesKey(const Json& body, Route::Key needed, const SecretKeys& keys) {
     const auto carries = [&](const char* appId, const std::string& key) {
-        return body[Keys::ATTRIBUTE_APP_ID].asString() == appId && sameSecret(body[Keys::ATTRIBUTE_SECRET_KEY].asString(), key);
+        return body[Keys::ATTRIBUTE_APP_ID].asString() == appId &&
+               sameSecret(body[Keys::ATTRIBUTE_SECRET_KEY].asString(), key);
     };
     switch (needed) {
-        case Route::Key::BackEnd: return carries(Keys::app_ID[0], keys.backEnd[0]) || carries(Keys::app_ID[1], keys.backEnd[1]);
+        case Route::Key::BackEnd:
+            return carries(Keys::app_ID[0], keys.backEnd[0]) || carries(Keys::app_ID[1], keys.backEnd[1]);
         case Route::Key::Analytics: return carries(Keys::app_ID_analytics, keys.analytics);
         case Route::Key::None: return true;
     }
@@ -40,7 +42,8 @@ Reply refusal(Status status, const std::string& text) {
 
 }  // namespace
 
-Service::Service(const std::string& dataFolder, const std::string& assetFolder, std::string baseUrl, std::optional<uint64_t> seed)
+Service::Service(const std::string& dataFolder, const std::string& assetFolder, std::string baseUrl,
+                 std::optional<uint64_t> seed)
     : site_{std::move(baseUrl), Tuning::load(assetFolder + "/data/server.json", dataFolder + "/server.json"),
             LevelMaps(assetFolder + "/bundles"), SecretKeys::loadOrMake(dataFolder + "/keys.json")},
       database_(dataFolder + "/zephrun.db"),

@@ -15,7 +15,8 @@ namespace zephrun::server {
 class Service {
 public:
     /// Throws std::runtime_error when the assets or the data cannot be read.
-    Service(const std::string& dataFolder, const std::string& assetFolder, std::string baseUrl, std::optional<uint64_t> seed);
+    Service(const std::string& dataFolder, const std::string& assetFolder, std::string baseUrl,
+            std::optional<uint64_t> seed);
 
     /// Never throws and never waits: what goes wrong becomes an error reply.
     Reply handle(const Request& request);

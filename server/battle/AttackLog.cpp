@@ -14,17 +14,22 @@ constexpr int EntriesKept = 30;
 
 void logAttack(Call& call, UserId victim, const Identity& attacker, bool isRaid, int64_t coinsLost) {
     Database& db = call.db();
-    if (!isRaid && db.find("SELECT 1 FROM attack_log WHERE victim = ? AND attacker = ? AND is_raid", victim, attacker.id)) return;
+    if (!isRaid &&
+        db.find("SELECT 1 FROM attack_log WHERE victim = ? AND attacker = ? AND is_raid", victim, attacker.id))
+        return;
     db.run("REPLACE INTO attack_log VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)", victim, attacker.id, attacker.account,
            attacker.name, attacker.avatar, isRaid, coinsLost, call.now);
-    db.run("DELETE FROM attack_log WHERE id IN (SELECT id FROM attack_log WHERE victim = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-           victim, EntriesKept);
+    db.run(
+        "DELETE FROM attack_log WHERE id IN (SELECT id FROM attack_log WHERE victim = ? ORDER BY id DESC LIMIT -1 "
+        "OFFSET ?)",
+        victim, EntriesKept);
 }
 
 Json attackLogOf(Call& call, UserId victim) {
     Rows rows = call.db().query(
         "SELECT attacker, account, name, avatar, is_raid, coins, time FROM "
-        "(SELECT * FROM attack_log WHERE victim = ? ORDER BY id DESC LIMIT ?) ORDER BY id", victim, EntriesShown);
+        "(SELECT * FROM attack_log WHERE victim = ? ORDER BY id DESC LIMIT ?) ORDER BY id",
+        victim, EntriesShown);
     Json log = Json::array();
     while (rows.next()) {
         Json entry = Identity::read(rows).json(call.site);

@@ -6,12 +6,14 @@ namespace zephrun::server {
 
 namespace {
 
-constexpr std::array Given{"Ada", "Arlo", "Bea", "Bram", "Cleo", "Dara", "Edda", "Elio", "Faye", "Finn", "Gus", "Hana",
-    "Ida", "Ivo", "Juno", "Kai", "Kira", "Lio", "Luma", "Mabel", "Milo", "Nell", "Nico", "Odo", "Opal", "Pia", "Quinn",
-    "Ravi", "Rosa", "Suki", "Teo", "Tilda", "Uma", "Vera", "Wren", "Yara", "Zeno"};
-constexpr std::array Roots{"Ash", "Clover", "Dew", "Elm", "Fern", "Gale", "Hazel", "Honey", "Maple", "Mist", "Moss",
-    "Oak", "Plum", "Reed", "Rose", "Sky", "Sun", "Thorn"};
-constexpr std::array Endings{"bank", "brook", "by", "cove", "dale", "field", "ford", "hill", "ton", "vale", "wick", "wood"};
+constexpr std::array Given{"Ada",  "Arlo",  "Bea",  "Bram", "Cleo", "Dara", "Edda",  "Elio", "Faye", "Finn",
+                           "Gus",  "Hana",  "Ida",  "Ivo",  "Juno", "Kai",  "Kira",  "Lio",  "Luma", "Mabel",
+                           "Milo", "Nell",  "Nico", "Odo",  "Opal", "Pia",  "Quinn", "Ravi", "Rosa", "Suki",
+                           "Teo",  "Tilda", "Uma",  "Vera", "Wren", "Yara", "Zeno"};
+constexpr std::array Roots{"Ash",  "Clover", "Dew", "Elm",  "Fern", "Gale", "Hazel", "Honey", "Maple",
+                           "Mist", "Moss",   "Oak", "Plum", "Reed", "Rose", "Sky",   "Sun",   "Thorn"};
+constexpr std::array Endings{"bank", "brook", "by",  "cove", "dale", "field",
+                             "ford", "hill",  "ton", "vale", "wick", "wood"};
 
 }  // namespace
 

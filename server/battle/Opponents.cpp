@@ -31,7 +31,8 @@ std::array<int, 3> levelsNear(int level, Dice& dice) {
 /// A few attackable players from a random place in the level's index.
 std::vector<UserId> candidatesAt(Call& call, int level) {
     Database& db = call.db();
-    const UserId start = call.dice().between(db.find("SELECT min(id) FROM profiles").value(), db.find("SELECT max(id) FROM profiles").value());
+    const UserId start = call.dice().between(db.find("SELECT min(id) FROM profiles").value(),
+                                             db.find("SELECT max(id) FROM profiles").value());
     return db.findAll(
         "SELECT * FROM (SELECT id FROM profiles INDEXED BY targets "
         "WHERE do_not_attack = 0 AND standing > 0 AND level = ?1 AND id >= ?2 ORDER BY id LIMIT ?3) UNION ALL "
@@ -65,7 +66,8 @@ Profile inventPlayer(Call& call, const Profile& attacker) {
     invented.name = inventName(dice);
     invented.avatar = dice.between(0, Identity::BuiltInAvatars - 1);
     invented.level = levelToInvent(call, attacker.level);
-    invented.coins = std::round(call.site.tuning.minRaidCoinsAt(attacker.level) * dice.between(LeastWealth, MostWealth) / RaidShare);
+    invented.coins =
+        std::round(call.site.tuning.minRaidCoinsAt(attacker.level) * dice.between(LeastWealth, MostWealth) / RaidShare);
 
     const VillageBuilder village(*call.site.maps.forLevel(invented.level), invented.level, dice, call.now);
     invented.placements = village.placements();

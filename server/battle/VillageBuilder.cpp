@@ -30,11 +30,8 @@ struct Arming {
 };
 
 constexpr Arming Armings[] = {
-    {Defence::Mine, 1, 2, 5},
-    {Defence::EmptyChest, 2, 6, 2},
-    {Defence::Balloons, 3, 6, 2},
-    {Defence::Tesla, 5, 6, 2},
-    {Defence::Chopper, 7, 1, 1},
+    {Defence::Mine, 1, 2, 5},  {Defence::EmptyChest, 2, 6, 2}, {Defence::Balloons, 3, 6, 2},
+    {Defence::Tesla, 5, 6, 2}, {Defence::Chopper, 7, 1, 1},
 };
 
 }  // namespace
@@ -90,14 +87,25 @@ void VillageBuilder::build(int kind, Footprint size) {
     const auto spot = findSpot(covered, Lane);
     if (!spot) return;
     take(*spot, covered);
-    placements_.push_back({.type = kind, .col = spot->col, .row = spot->row, .width = size.rows, .height = size.cols,
-                           .helperIndex = static_cast<int>(placements_.size()) + 1, .flipId = flipped ? -1 : 1});
+    placements_.push_back({.type = kind,
+                           .col = spot->col,
+                           .row = spot->row,
+                           .width = size.rows,
+                           .height = size.cols,
+                           .helperIndex = static_cast<int>(placements_.size()) + 1,
+                           .flipId = flipped ? -1 : 1});
 }
 
 void VillageBuilder::plant(Defence::Type type, Cell cell) {
     take(cell, DefenceSize);
-    defences_.push_back({.type = type, .state = Defence::InAction, .id = std::ssize(defences_) + 1, .row = cell.row,
-                         .col = cell.col, .sizeX = DefenceSize.rows, .sizeY = DefenceSize.cols, .time = now_});
+    defences_.push_back({.type = type,
+                         .state = Defence::InAction,
+                         .id = std::ssize(defences_) + 1,
+                         .row = cell.row,
+                         .col = cell.col,
+                         .sizeX = DefenceSize.rows,
+                         .sizeY = DefenceSize.cols,
+                         .time = now_});
 }
 
 std::optional<VillageBuilder::Cell> VillageBuilder::findSpot(Footprint size, int gap) {

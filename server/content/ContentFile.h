@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/data/Files.h"
-#include "server/api/ApiError.h"
 #include "server/Vocabulary.h"
+#include "server/api/ApiError.h"
 
 namespace zephrun::server {
 

@@ -25,9 +25,14 @@ Defence readOne(const Field& item) {
 }
 
 Json toJson(const Defence& one) {
-    Json json = Json::object({{Keys::ATTRIBUTE_type, one.type}, {Keys::ATTRIBUTE_state, one.state}, {Keys::ATTRIBUTE_id, one.id},
-                              {FlipId, one.flipId}, {Keys::ATTRIBUTE_row, one.row}, {Keys::ATTRIBUTE_col, one.col},
-                              {Keys::ATTRIBUTE_sizeX, one.sizeX}, {Keys::ATTRIBUTE_sizeY, one.sizeY}});
+    Json json = Json::object({{Keys::ATTRIBUTE_type, one.type},
+                              {Keys::ATTRIBUTE_state, one.state},
+                              {Keys::ATTRIBUTE_id, one.id},
+                              {FlipId, one.flipId},
+                              {Keys::ATTRIBUTE_row, one.row},
+                              {Keys::ATTRIBUTE_col, one.col},
+                              {Keys::ATTRIBUTE_sizeX, one.sizeX},
+                              {Keys::ATTRIBUTE_sizeY, one.sizeY}});
     if (one.type == Defence::Chopper || one.type == Defence::Tesla) json.set(Keys::ATTRIBUTE_time, one.time);
     return json;
 }
@@ -41,7 +46,8 @@ int64_t lastIdOf(const Field& block) {
 
 std::vector<Defence> Defences::read(const Field& block) {
     std::vector<Defence> defences;
-    for (const Field& item : block[Keys::ATTRIBUTE_defenceElements].items(MaxDefences)) defences.push_back(readOne(item));
+    for (const Field& item : block[Keys::ATTRIBUTE_defenceElements].items(MaxDefences))
+        defences.push_back(readOne(item));
     return defences;
 }
 

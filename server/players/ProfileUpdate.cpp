@@ -11,10 +11,18 @@ namespace {
 
 constexpr size_t MaxBlob = 16 << 10;
 
-Json flag(const Field& field) { return field.flag(); }
-Json count(const Field& field) { return field.whole(); }
-Json moment(const Field& field) { return field.whole(-1); }
-Json blob(const Field& field) { return field.text(MaxBlob); }
+Json flag(const Field& field) {
+    return field.flag();
+}
+Json count(const Field& field) {
+    return field.whole();
+}
+Json moment(const Field& field) {
+    return field.whole(-1);
+}
+Json blob(const Field& field) {
+    return field.text(MaxBlob);
+}
 
 struct KeptMember {
     const char* key;
@@ -22,24 +30,21 @@ struct KeptMember {
 };
 
 constexpr KeptMember KeptMembers[] = {
-    {Keys::ATTRIBUTE_AnalyticsData, blob},
-    {Keys::ATTRIBUTE_GiftsSentData, blob},
-    {Keys::ATTRIBUTE_INGAME_GIFTS_COUNT, count},
-    {Keys::ATTRIBUTE_FtueIndex, count},
-    {Keys::ATTRIBUTE_FtueComplete, flag},
-    {Keys::ATTRIBUTE_NotifyMe, flag},
-    {Keys::ATTRIBUTE_NotifyMeGeneral, flag},
-    {Keys::ATTRIBUTE_InviteRewardGiven, flag},
-    {Keys::LastEnergiesRewardedTIme, moment},
-    {Keys::LastDailyBonus, moment},
+    {Keys::ATTRIBUTE_AnalyticsData, blob},       {Keys::ATTRIBUTE_GiftsSentData, blob},
+    {Keys::ATTRIBUTE_INGAME_GIFTS_COUNT, count}, {Keys::ATTRIBUTE_FtueIndex, count},
+    {Keys::ATTRIBUTE_FtueComplete, flag},        {Keys::ATTRIBUTE_NotifyMe, flag},
+    {Keys::ATTRIBUTE_NotifyMeGeneral, flag},     {Keys::ATTRIBUTE_InviteRewardGiven, flag},
+    {Keys::LastEnergiesRewardedTIme, moment},    {Keys::LastDailyBonus, moment},
 };
 
 }  // namespace
 
 ProfileUpdate::ProfileUpdate(const Field& body)
-    : socialId_(body[Keys::ATTRIBUTE_fb_id].optionalText()), accessToken_(body[Keys::ATTRIBUTE_ACCESS_TOKEN].optionalText()) {
+    : socialId_(body[Keys::ATTRIBUTE_fb_id].optionalText()),
+      accessToken_(body[Keys::ATTRIBUTE_ACCESS_TOKEN].optionalText()) {
     if (const Field field = body[Keys::ATTRIBUTE_name]) name_ = field.text();
-    if (const Field field = body[Keys::ATTRIBUTE_avtar]) avatar_ = field.integer(Identity::NoAvatar, Identity::AccountAvatar);
+    if (const Field field = body[Keys::ATTRIBUTE_avtar])
+        avatar_ = field.integer(Identity::NoAvatar, Identity::AccountAvatar);
     if (const Field field = body[Keys::Coins_Atrribute]) coins_ = field.amount();
     if (const Field field = body[Keys::Energies_Atrribute]) energies_ = field.amount();
     if (const Field field = body[Keys::ATTRIBUTE_doNotAttack]) doNotAttack_ = field.flag();

@@ -22,9 +22,12 @@ std::string cookieOf(const Request& request) {
 
 void startSession(Call& call, int64_t device, UserId player) {
     const std::string cookie = newToken();
-    call.db().run("INSERT INTO sessions (cookie, device, player) VALUES (?, ?, ?)", platform::hash128(cookie), device, player);
-    call.db().run("DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE device = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-                  device, SessionsPerDevice);
+    call.db().run("INSERT INTO sessions (cookie, device, player) VALUES (?, ?, ?)", platform::hash128(cookie), device,
+                  player);
+    call.db().run(
+        "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE device = ? ORDER BY id DESC LIMIT -1 OFFSET "
+        "?)",
+        device, SessionsPerDevice);
     call.reply.cookie = CookiePrefix + cookie + "; Path=/; HttpOnly";
 }
 

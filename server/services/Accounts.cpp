@@ -71,8 +71,10 @@ int64_t requireAccount(Call& call, const std::string& token) {
 
 Json grant(Call& call, int64_t account, const std::string& token) {
     call.db().run("DELETE FROM access_tokens WHERE expires <= ?", call.now);
-    call.db().run("REPLACE INTO access_tokens VALUES (?, ?, ?)", platform::hash128(token), account, call.now + TokenLife);
-    return Json::object({{"user_id", std::to_string(account)}, {AccessToken, token}, {"expires_in", TokenLife / Second}});
+    call.db().run("REPLACE INTO access_tokens VALUES (?, ?, ?)", platform::hash128(token), account,
+                  call.now + TokenLife);
+    return Json::object(
+        {{"user_id", std::to_string(account)}, {AccessToken, token}, {"expires_in", TokenLife / Second}});
 }
 
 }  // namespace
@@ -98,7 +100,8 @@ Json describeAccount(Call& call) {
 }
 
 std::optional<int64_t> accountOfToken(Call& call, const std::string& accessToken) {
-    return call.db().find("SELECT account FROM access_tokens WHERE hash = ? AND expires > ?", platform::hash128(accessToken), call.now);
+    return call.db().find("SELECT account FROM access_tokens WHERE hash = ? AND expires > ?",
+                          platform::hash128(accessToken), call.now);
 }
 
 }  // namespace zephrun::server

@@ -20,7 +20,8 @@ int64_t record(Call& call, int64_t profile, const std::string& kind) {
     body.erase(Keys::ATTRIBUTE_Android_Notification_Id);
     const std::string text = body.dump();
     if (text.size() > MaxRecord) throw ApiError(Status::TooLarge, "the record is too large");
-    const int64_t id = call.db().insert("INSERT INTO analytics VALUES (NULL, ?, ?, ?, ?)", profile, kind, call.now, text);
+    const int64_t id =
+        call.db().insert("INSERT INTO analytics VALUES (NULL, ?, ?, ?, ?)", profile, kind, call.now, text);
     call.db().run("DELETE FROM analytics WHERE id <= ?", id - RecordsKept);
     return id;
 }
@@ -39,20 +40,31 @@ Json createAnalyticsProfile(Call& call) {
     return Json::object({{Keys::ATTRIBUTE_USER_ID, id}});
 }
 
-Json openVisit(Call& call) { return recordOwn(call, "open"); }
+Json openVisit(Call& call) {
+    return recordOwn(call, "open");
+}
 
-Json closeVisit(Call& call) { return recordOwn(call, "close"); }
+Json closeVisit(Call& call) {
+    return recordOwn(call, "close");
+}
 
-Json resumeVisit(Call&) { return {}; }
+Json resumeVisit(Call&) {
+    return {};
+}
 
-Json recordEvent(Call& call) { return recordOwn(call, "event"); }
+Json recordEvent(Call& call) {
+    return recordOwn(call, "event");
+}
 
 Json readVisit(Call& call) {
     const int64_t profile = profileOf(call);
     Database& db = call.db();
-    const int64_t opened = db.find("SELECT max(id) FROM analytics WHERE profile = ? AND kind = 'open'", profile).value();
+    const int64_t opened =
+        db.find("SELECT max(id) FROM analytics WHERE profile = ? AND kind = 'open'", profile).value();
     const auto count = [&](const std::string& kind) {
-        return db.find("SELECT count(*) FROM analytics WHERE profile = ? AND id > ? AND kind = ?", profile, opened, kind).value();
+        return db
+            .find("SELECT count(*) FROM analytics WHERE profile = ? AND id > ? AND kind = ?", profile, opened, kind)
+            .value();
     };
     return Json::object({{"isOpen", opened > 0 && count("close") == 0}, {"events", count("event")}});
 }

@@ -28,12 +28,14 @@ constexpr Page Pages[] = {
     {Site::StorePage, "Get Zephrun",
      "<p>To play here you need the version of the game that this server asks for. Whoever runs the server can tell "
      "you where to get it."},
-    {Site::MakerPage, "Zephrun by Kelpo", "<p>Build a village, brew a tornado, and visit the neighbours. Thank you for playing!"},
+    {Site::MakerPage, "Zephrun by Kelpo",
+     "<p>Build a village, brew a tornado, and visit the neighbours. Thank you for playing!"},
 };
 
 Reply html(const Page& page) {
     return {fmt::format("<!doctype html><html lang=en><title>{0}</title><body style='font:18px/1.5 sans-serif;"
-                        "max-width:40em;margin:3em auto'><h1>{0}</h1>{1}</body></html>", page.title, page.text),
+                        "max-width:40em;margin:3em auto'><h1>{0}</h1>{1}</body></html>",
+                        page.title, page.text),
             "text/html; charset=utf-8"};
 }
 
@@ -52,7 +54,8 @@ std::optional<Reply> find(Call& call, std::string_view path) {
     }
     for (const std::string folder : {Site::BundleFolder, Site::BundleFallbackFolder}) {
         const auto number = numberIn(path, folder + "xp");
-        if (auto bundle = number ? call.site.maps.bundle(*number) : std::nullopt) return Reply{std::move(*bundle), "application/zip"};
+        if (auto bundle = number ? call.site.maps.bundle(*number) : std::nullopt)
+            return Reply{std::move(*bundle), "application/zip"};
     }
     const auto account = numberIn(path, Site::AccountsFolder, ServicePaths::Picture);
     if (!account || !call.db().find("SELECT 1 FROM accounts WHERE id = ?", *account)) return std::nullopt;

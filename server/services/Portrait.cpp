@@ -18,7 +18,13 @@ constexpr uint32_t Size = 128;
 constexpr Colour Ink{58, 42, 52};
 constexpr Colour Blush{244, 138, 128};
 // Their lengths share no factor, so neighbouring accounts differ in all three.
-constexpr std::array<Colour, 7> Skies{{{110, 198, 240}, {255, 205, 96}, {150, 214, 130}, {196, 166, 240}, {255, 166, 186}, {104, 216, 200}, {255, 170, 110}}};
+constexpr std::array<Colour, 7> Skies{{{110, 198, 240},
+                                       {255, 205, 96},
+                                       {150, 214, 130},
+                                       {196, 166, 240},
+                                       {255, 166, 186},
+                                       {104, 216, 200},
+                                       {255, 170, 110}}};
 constexpr std::array<Colour, 5> Hairs{{{96, 60, 40}, {226, 116, 48}, {48, 46, 66}, {240, 214, 130}, {150, 74, 130}}};
 constexpr std::array<Colour, 3> Skins{{{255, 220, 184}, {226, 170, 122}, {168, 112, 76}}};
 
@@ -32,9 +38,18 @@ auto discsOf(uint64_t look) {
     const Colour hair = Hairs.at(look % Hairs.size());
     const Colour skin = Skins.at(look % Skins.size());
     return std::to_array<Disc>({
-        {64, 152, 52, {250, 250, 244}}, {64, 58, 43, hair}, {64, 69, 36, skin}, {64, 80, 12, Ink}, {64, 73, 15, skin},
-        {48, 37, 15, hair}, {70, 34, 16, hair}, {87, 42, 11, hair},
-        {51, 68, 4, Ink}, {77, 68, 4, Ink}, {42, 80, 5, Blush}, {86, 80, 5, Blush},
+        {64, 152, 52, {250, 250, 244}},
+        {64, 58, 43, hair},
+        {64, 69, 36, skin},
+        {64, 80, 12, Ink},
+        {64, 73, 15, skin},
+        {48, 37, 15, hair},
+        {70, 34, 16, hair},
+        {87, 42, 11, hair},
+        {51, 68, 4, Ink},
+        {77, 68, 4, Ink},
+        {42, 80, 5, Blush},
+        {86, 80, 5, Blush},
     });
 }
 

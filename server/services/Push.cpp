@@ -37,10 +37,13 @@ Json pollMessages(Call& call) {
     call.db().run("DELETE FROM messages WHERE device = ? AND id <= ?", device, handled);
 
     Json messages = Json::array();
-    for (Rows rows = call.db().query("SELECT id, data FROM messages WHERE device = ? ORDER BY id", device); rows.next();) {
-        messages.push(Json::object({{Keys::ATTRIBUTE_id, rows.whole()}, {Keys::data_ATTRIBUTE, Json::parse(rows.text()).value()}}));
+    for (Rows rows = call.db().query("SELECT id, data FROM messages WHERE device = ? ORDER BY id", device);
+         rows.next();) {
+        messages.push(Json::object(
+            {{Keys::ATTRIBUTE_id, rows.whole()}, {Keys::data_ATTRIBUTE, Json::parse(rows.text()).value()}}));
     }
-    if (messages.size() == 0) call.reply.wait = {device, std::chrono::milliseconds(platform::saturate(seconds * Second))};
+    if (messages.size() == 0)
+        call.reply.wait = {device, std::chrono::milliseconds(platform::saturate(seconds * Second))};
     return Json::object({{"messages", messages}});
 }
 
@@ -56,7 +59,10 @@ void pushTo(Call& call, UserId player, const Json& data) {
     Database& db = call.db();
     for (const int64_t device : db.findAll("SELECT id FROM devices WHERE player = ?", player)) {
         db.run("INSERT INTO messages (device, data) VALUES (?, ?)", device, texts.dump());
-        db.run("DELETE FROM messages WHERE id IN (SELECT id FROM messages WHERE device = ? ORDER BY id DESC LIMIT -1 OFFSET ?)", device, MessagesKept);
+        db.run(
+            "DELETE FROM messages WHERE id IN (SELECT id FROM messages WHERE device = ? ORDER BY id DESC LIMIT -1 "
+            "OFFSET ?)",
+            device, MessagesKept);
         call.reply.mailedDevices.push_back(device);
     }
 }

@@ -17,7 +17,8 @@ Json listFriends(Call& call) {
     Json friends = Json::array();
     if (account) {
         Rows rows = call.db().query(
-            "SELECT id, account, name, avatar FROM profiles WHERE account > 0 AND account != ? ORDER BY account LIMIT ?",
+            "SELECT id, account, name, avatar FROM profiles WHERE account > 0 AND account != ? ORDER BY account LIMIT "
+            "?",
             account, MaxFriends);
         while (rows.next()) friends.push(Identity::read(rows).json(call.site));
     }

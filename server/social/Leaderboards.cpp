@@ -16,14 +16,18 @@ constexpr int MaxRows = 20;
 class Board {
 public:
     Board(Call& call, std::string filter)
-        : call_(call), number_(call.body[Keys::ATTRIBUTE_leaderboardId].integer(1, BoardCount)), filter_(std::move(filter)) {}
+        : call_(call),
+          number_(call.body[Keys::ATTRIBUTE_leaderboardId].integer(1, BoardCount)),
+          filter_(std::move(filter)) {}
 
     Json enter(const Profile& player, int64_t stars) {
         Database& db = call_.db();
         db.run("REPLACE INTO scores VALUES (?, ?, ?, ?)", player.id, number_, filter_, stars);
         const int64_t ahead = db.find(
-            "SELECT count(*) FROM scores WHERE board = ?1 AND filter = ?2 AND stars >= ?3 AND (stars > ?3 OR player < ?4)",
-            number_, filter_, stars, player.id).value();
+                                    "SELECT count(*) FROM scores WHERE board = ?1 AND filter = ?2 AND stars >= ?3 AND "
+                                    "(stars > ?3 OR player < ?4)",
+                                    number_, filter_, stars, player.id)
+                                  .value();
         const int64_t higher = std::min(wanted(Keys::ATTRIBUTE_higher), ahead);
         return Json::object({
             {Keys::ATTRIBUTE_top, entries(0, wanted(Keys::ATTRIBUTE_top))},
@@ -38,7 +42,8 @@ private:
 
     Json entries(int64_t skipped, int64_t count) {
         Rows rows = call_.db().query(
-            "SELECT player, stars FROM scores WHERE board = ? AND filter = ? ORDER BY stars DESC, player LIMIT ? OFFSET ?",
+            "SELECT player, stars FROM scores WHERE board = ? AND filter = ? ORDER BY stars DESC, player LIMIT ? "
+            "OFFSET ?",
             number_, filter_, count, skipped);
         Json list = Json::array();
         for (int64_t rank = skipped + 1; rows.next(); ++rank) {
@@ -51,7 +56,9 @@ private:
     Json entry(const Profile& player, int64_t stars, int64_t rank) const {
         Json json = player.json(call_.site);
         json.erase(Keys::ATTRIBUTE_fb_id);
-        return json.set(Keys::ATTRIBUTE_XP_LVL, player.level).set(Keys::ATTRIBUTE_value, stars).set(Keys::ATTRIBUTE_rank, rank);
+        return json.set(Keys::ATTRIBUTE_XP_LVL, player.level)
+            .set(Keys::ATTRIBUTE_value, stars)
+            .set(Keys::ATTRIBUTE_rank, rank);
     }
 
     Call& call_;

@@ -60,7 +60,7 @@ TEST_F(Tornado, PickupsAndHitsCarryTheirSurplusIntoTheNextStrength) {
         float health, change;
         int newStrength;
         float newHealth;
-    } cases[] = {{4, 90, 30, 5, 20}, {6, 90, 30, 7, 20}, {7, 90, 30, 7, 20}, {5, 30, -50, 4, 80},
+    } cases[] = {{4, 90, 30, 5, 20},   {6, 90, 30, 7, 20},   {7, 90, 30, 7, 20}, {5, 30, -50, 4, 80},
                  {3, 30, -50, 3, 100}, {4, 30, -50, 3, 100}, {6, 80, -50, 6, 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.strength << " " << c.health << " " << c.change);

@@ -36,8 +36,9 @@ std::vector<Expected> everyKind() {
     const std::string who = "appId userId secretKey mode ", modeFirst = "appId mode userId secretKey";
     const std::string times = " AnalyticsData LastSavedTime LastDailyBonus";
     const std::string standing = "BuildingsAvailableToDestory";
-    const std::string ranking = "appId secretKey mode userId leaderboardId value avtar picUrl name XP saveOrdering "
-                                "top higher lower ordering singleEntryPerUser";
+    const std::string ranking =
+        "appId secretKey mode userId leaderboardId value avtar picUrl name XP saveOrdering "
+        "top higher lower ordering singleEntryPerUser";
     const std::string giving = "appId secretKey toUserId giftId giftOtherInformation userId idType";
     const ExtraData gift{{"Gift", Json::object()}};
     // clang-format off

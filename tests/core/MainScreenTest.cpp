@@ -1,16 +1,16 @@
-#include "support/game/ProxiedGameTest.h"
-#include "support/game/Village.h"
-#include "core/mainscreen/UIHandler.h"
 #include "core/effects/CoinAdder.h"
-#include "core/records/PlayerProfile.h"
+#include "core/mainscreen/UIHandler.h"
 #include "core/records/OppProfileData.h"
-#include "screens/rewards/ChestPopupHandler.h"
-#include "platform/ui/Text.h"
-#include "platform/scene/App.h"
-#include "platform/storage/Preferences.h"
+#include "core/records/PlayerProfile.h"
 #include "platform/data/EnumNames.h"
 #include "platform/device/Device.h"
+#include "platform/scene/App.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/Text.h"
 #include "screens/dialogs/PopupView.h"
+#include "screens/rewards/ChestPopupHandler.h"
+#include "support/game/ProxiedGameTest.h"
+#include "support/game/Village.h"
 
 namespace support {
 namespace {
@@ -21,7 +21,8 @@ protected:
     static PlayerProfile& player() { return PlayerProfile::getInstace(); }
 
     void waitForPage(PAGE page) {
-        game.waitUntil(std::string(enumName(page)), [page] { return ui().currentPage == page; }, 3s);
+        game.waitUntil(
+            std::string(enumName(page)), [page] { return ui().currentPage == page; }, 3s);
     }
     /// "BET X2 costs X1"
     std::string pressBet() {
@@ -31,19 +32,26 @@ protected:
 };
 
 TEST_F(MainScreen, ShowsTheProfileAndHidesTheBetFromBeginners) {
-    reachVillage(game, {.level = 2, .coins = 1'234'567, .energies = 12, .matches = 7, .buildings = 7, .damaged = 2,
+    reachVillage(game, {.level = 2,
+                        .coins = 1'234'567,
+                        .energies = 12,
+                        .matches = 7,
+                        .buildings = 7,
+                        .damaged = 2,
                         .profile = Json::object({{"name", "<b>Coins"}})});
-    for (const char* text : {"1,234,567", "10/10", "+2Energies", "Lvl 2", "<b>Coins"}) EXPECT_TRUE(game.shows(text)) << text;
+    for (const char* text : {"1,234,567", "10/10", "+2Energies", "Lvl 2", "<b>Coins"})
+        EXPECT_TRUE(game.shows(text)) << text;
     EXPECT_EQ(ui().currentStarsText->text(), "30");
     EXPECT_FALSE(game.canTap("Bet") || game.canTap("Refresh"));
 }
 
 TEST_F(MainScreen, EveryMenuEntryLeadsSomewhereAndTheBackKeyReturns) {
     reachVillage(game);
-    const std::pair<const char*, PAGE> entries[] = {{"Shop", PAGE::ShopPopup},           {"Gifts", PAGE::GiftsPopUp},
-                                                    {"Attack Logs", PAGE::VillageNews},  {"Invite Friends", PAGE::InvitePopUP},
-                                                    {"Daily Bonus", PAGE::LuckyWheel},   {"Leaderboards", PAGE::LeaderBoardUI},
-                                                    {"Settings", PAGE::SettingsPopup}};
+    const std::pair<const char*, PAGE> entries[] = {
+        {"Shop", PAGE::ShopPopup},          {"Gifts", PAGE::GiftsPopUp},
+        {"Attack Logs", PAGE::VillageNews}, {"Invite Friends", PAGE::InvitePopUP},
+        {"Daily Bonus", PAGE::LuckyWheel},  {"Leaderboards", PAGE::LeaderBoardUI},
+        {"Settings", PAGE::SettingsPopup}};
     for (const auto& [entry, page] : entries) {
         game.tapWhenReady("Menu");
         game.tapWhenReady(entry);
@@ -54,7 +62,8 @@ TEST_F(MainScreen, EveryMenuEntryLeadsSomewhereAndTheBackKeyReturns) {
     }
     game.tapWhenReady("Menu");
     game.tapWhenReady("Achievements");
-    game.waitUntil("the achievements", [this] { return game.shows("Superstar"); }, 2s);
+    game.waitUntil(
+        "the achievements", [this] { return game.shows("Superstar"); }, 2s);
     game.back();
     game.wait(0.5s);
     EXPECT_TRUE(game.canTap("Menu")) << "the sheet's back key must not reach the game";

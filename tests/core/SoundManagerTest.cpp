@@ -10,7 +10,9 @@ namespace {
 
 class Sounds : public GameTest {
 protected:
-    static const Sound& entry(SOUND name) { return *std::ranges::find(SoundManager::Instance().Sounds, name, &Sound::name); }
+    static const Sound& entry(SOUND name) {
+        return *std::ranges::find(SoundManager::Instance().Sounds, name, &Sound::name);
+    }
 };
 
 TEST_F(Sounds, AnEffectEndsByItselfAndMusicOnlyWhenStopped) {

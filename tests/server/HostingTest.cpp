@@ -29,7 +29,8 @@ TEST_F(Hosting, ServesBundlesPagesAndTheTimeButNoOtherFile) {
             EXPECT_EQ(player.http.send(player.setting(address) + name).status, 404) << name;
         }
     }
-    for (const char* page : {"privacyUrl", "storeUrl", "makerUrl"}) EXPECT_THAT(player.http.send(player.setting(page)).text, HasSubstr("<h1>"));
+    for (const char* page : {"privacyUrl", "storeUrl", "makerUrl"})
+        EXPECT_THAT(player.http.send(player.setting(page)).text, HasSubstr("<h1>"));
     EXPECT_EQ(player.http.send(player.settings["baseUrls"][1].asString() + Paths::GetCountry)["Time"], StartTime);
 }
 
@@ -52,8 +53,12 @@ TEST_F(Hosting, AnalyticsCountsAVisitsEventsAndKeepsNoSecret) {
     Player player = member("Ann");
     Json profile;
     const auto report = [&](const char* path, const std::string& note = "") {
-        return player.call("analyticsUrl", path, {{"appId", 1}, {"secretKey", player.settings["analyticsSecretKey"]}, {"userId", profile},
-                                                  {"android_notificaion_id", player.token}, {"note", note}});
+        return player.call("analyticsUrl", path,
+                           {{"appId", 1},
+                            {"secretKey", player.settings["analyticsSecretKey"]},
+                            {"userId", profile},
+                            {"android_notificaion_id", player.token},
+                            {"note", note}});
     };
     profile = report(Paths::CreateAnalyticsProfile)["userId"];
     report(Paths::FireEvent);
@@ -67,12 +72,14 @@ TEST_F(Hosting, AnalyticsCountsAVisitsEventsAndKeepsNoSecret) {
 
     server.reset();
     const std::string stored = platform::readFile(site.folder / "data/zephrun.db").value();
-    for (const std::string& secret : {player.token, player.accessToken, player.http.cookie.substr(10), player.setting("analyticsSecretKey"), std::string("open sesame")}) {
+    for (const std::string& secret : {player.token, player.accessToken, player.http.cookie.substr(10),
+                                      player.setting("analyticsSecretKey"), std::string("open sesame")}) {
         EXPECT_EQ(stored.find(secret), std::string::npos);
     }
     using std::filesystem::perms;
     for (const char* file : {"data/keys.json", "data/zephrun.db"}) {
-        EXPECT_EQ(std::filesystem::status(site.folder / file).permissions(), perms::owner_read | perms::owner_write) << file;
+        EXPECT_EQ(std::filesystem::status(site.folder / file).permissions(), perms::owner_read | perms::owner_write)
+            << file;
     }
 }
 
@@ -103,10 +110,14 @@ TEST_F(Hosting, SaysWhyItCannotStart) {
     expectRefusal(changed([&](auto& options) { options.port = std::stoi(port); }), "cannot listen");
     expectRefusal(changed([](auto& options) { options.host = "0.0.0.0"; }), "needs a certificate");
     expectRefusal(changed([](auto& options) { options.assetFolder = "/nowhere"; }), "cannot read /nowhere");
-    expectRefusal(changed([&](auto& options) { options.certificate = options.key = other.folder / "assets/bundles/xp1"; }), "certificate");
-    for (const auto& [overrides, reason] : {std::pair{R"({"config":{"Maintenance":true}})", "\"Maintenance\" is no setting"},
-                                            {R"({"config":{"Version":2}})", "\"Version\" has the wrong type"},
-                                            {R"({"newPlayer":{"coins":5}})", "tutorial"}, {"{", "no JSON"}}) {
+    expectRefusal(
+        changed([&](auto& options) { options.certificate = options.key = other.folder / "assets/bundles/xp1"; }),
+        "certificate");
+    for (const auto& [overrides, reason] :
+         {std::pair{R"({"config":{"Maintenance":true}})", "\"Maintenance\" is no setting"},
+          {R"({"config":{"Version":2}})", "\"Version\" has the wrong type"},
+          {R"({"newPlayer":{"coins":5}})", "tutorial"},
+          {"{", "no JSON"}}) {
         other.tune(overrides);
         expectRefusal(other.options(), reason);
     }
@@ -120,8 +131,10 @@ TEST_F(Hosting, SaysWhyItCannotStart) {
 TEST_F(Hosting, SpeaksHttpsAndHandsOutOnlyTheCertificate) {
     server.reset();
     const std::string pem = site.folder / "both.pem";
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
-                                "-addext subjectAltName=IP:127.0.0.1 -keyout - 2>/dev/null >" + pem;
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout - 2>/dev/null >" +
+        pem;
     ASSERT_EQ(std::system(command.c_str()), 0);
     Server::Options options = site.options();
     options.certificate = options.key = pem;

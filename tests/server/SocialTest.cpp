@@ -6,10 +6,14 @@ namespace {
 class Social : public ServerTest {
 protected:
     static Answer send(Player& from, const Json& to, int kind) {
-        return from.post(Paths::SendGift, {{"toUserId", Json::array({to})}, {"giftId", kind}, {"idType", kind == 2 ? "userId" : "fb_id"},
+        return from.post(Paths::SendGift, {{"toUserId", Json::array({to})},
+                                           {"giftId", kind},
+                                           {"idType", kind == 2 ? "userId" : "fb_id"},
                                            {"giftOtherInformation", Json::object({{"name", "Forged"}})}});
     }
-    static Json gifts(Player& player, const char* idType) { return player.post(Paths::ReceiveGifts, {{"idType", idType}})["gifts"]; }
+    static Json gifts(Player& player, const char* idType) {
+        return player.post(Paths::ReceiveGifts, {{"idType", idType}})["gifts"];
+    }
 };
 
 TEST_F(Social, AccountsCheckPassphrasesAndTokensExpireUnlessRefreshed) {
@@ -19,8 +23,13 @@ TEST_F(Social, AccountsCheckPassphrasesAndTokensExpireUnlessRefreshed) {
     ASSERT_TRUE(player.signIn(" Ann ").ok());
     EXPECT_EQ(device().signIn("ANN", "a guess").code(), 401);
 
-    const auto me = [&] { return player.http.send(player.setting("graphUrl") + "me?fields=first_name", "", "Authorization: Bearer " + player.accessToken); };
-    const auto refresh = [&] { return player.call("graphUrl", Paths::Refresh, {{"access_token", player.accessToken}}); };
+    const auto me = [&] {
+        return player.http.send(player.setting("graphUrl") + "me?fields=first_name", "",
+                                "Authorization: Bearer " + player.accessToken);
+    };
+    const auto refresh = [&] {
+        return player.call("graphUrl", Paths::Refresh, {{"access_token", player.accessToken}});
+    };
     platform::Clock::advance(50 * DaySeconds);
     EXPECT_EQ(refresh()["user_id"], player.socialId);
     platform::Clock::advance(50 * DaySeconds);
@@ -36,7 +45,10 @@ TEST_F(Social, AccountsAreEachOthersFriendsAndHavePictures) {
     EXPECT_EQ(guest().post(Paths::FetchFriends)["Data"], Json::array());
     const Json friends = ann.post(Paths::FetchFriends)["Data"];
     const std::string picture = bob.setting("graphUrl") + bob.socialId + "/picture?type=large";
-    EXPECT_EQ(friends, Json::array({Json::object({{"userId", bob.id}, {"name", "Bob"}, {"avtar", -1}, {"fb_id", bob.socialId}, {"picUrl", picture}})}));
+    EXPECT_EQ(
+        friends,
+        Json::array({Json::object(
+            {{"userId", bob.id}, {"name", "Bob"}, {"avtar", -1}, {"fb_id", bob.socialId}, {"picUrl", picture}})}));
     EXPECT_TRUE(ann.http.send(picture).text.starts_with("\x89PNG"));
 }
 
@@ -45,7 +57,8 @@ TEST_F(Social, AGiftArrivesOnceADayIsAnnouncedOnceAndOnlyItsReceiverCollectsIt) 
     Player bob = member("Bob");
     Player stranger = guest();
     const auto announce = [&](Player& from) {
-        return from.post(Paths::SendPushNotification, {{"userId", bob.id}, {"additionalData", Json::object({{"type", 100}, {"giftId", 1}})}});
+        return from.post(Paths::SendPushNotification,
+                         {{"userId", bob.id}, {"additionalData", Json::object({{"type", 100}, {"giftId", 1}})}});
     };
     EXPECT_EQ(send(stranger, bob.socialId, 1).code(), 403);
     for (int attempt = 0; attempt < 2; ++attempt) EXPECT_TRUE(send(ann, bob.socialId, 1).ok() && announce(ann).ok());
@@ -84,11 +97,17 @@ TEST_F(Social, AnInvitationIsThankedOnceEverAndNeverStopsTheStartUp) {
 TEST_F(Social, LeaderboardsRankByStarsWithinTheirFilter) {
     const auto enter = [](Player& player, int stars, const char* filter = nullptr) {
         return player.post(filter ? Paths::FilteredLeaderboard : Paths::Leaderboard,
-                           {{"leaderboardId", filter ? 2 : 1}, {"value", stars}, {"top", 2}, {"higher", 2}, {"lower", 2}, {"filter", filter ? filter : ""}});
+                           {{"leaderboardId", filter ? 2 : 1},
+                            {"value", stars},
+                            {"top", 2},
+                            {"higher", 2},
+                            {"lower", 2},
+                            {"filter", filter ? filter : ""}});
     };
     const auto ranks = [](const Json& entries) {
         std::string text;
-        for (const Json& entry : entries.items()) text += entry["rank"].asString() + ":" + entry["value"].asString() + " ";
+        for (const Json& entry : entries.items())
+            text += entry["rank"].asString() + ":" + entry["value"].asString() + " ";
         return text;
     };
     for (const int stars : {3, 9999, 12, 20, 7, 15, 1, 18}) {

@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 #include <filesystem>
-#include "support/game/ProxiedGameTest.h"
-#include "support/game/Village.h"
-#include "services/analytics/CustomAnalytics.h"
-#include "services/analytics/AnalyticsData.h"
 #include "core/engine/ATTACK_MODE.h"
-#include "village/objects/BuildingType.h"
-#include "platform/scene/App.h"
 #include "platform/data/Files.h"
+#include "platform/scene/App.h"
 #include "platform/storage/Preferences.h"
 #include "sdk/local/LocalAnalytics.h"
+#include "services/analytics/AnalyticsData.h"
+#include "services/analytics/CustomAnalytics.h"
 #include "support/game/DriverProcess.h"
+#include "support/game/ProxiedGameTest.h"
+#include "support/game/Village.h"
+#include "village/objects/BuildingType.h"
 
 namespace support {
 namespace {
@@ -24,7 +24,8 @@ protected:
     /// The last part of each path that the service was asked for.
     std::vector<std::string> calls() {
         std::vector<std::string> names;
-        for (const auto& request : proxy.requests("analyticsnew")) names.push_back(std::filesystem::path(request.path).stem());
+        for (const auto& request : proxy.requests("analyticsnew"))
+            names.push_back(std::filesystem::path(request.path).stem());
         std::erase(names, "FireEvent");
         return names;
     }
@@ -66,7 +67,8 @@ TEST_F(Analytics, EventsCarryTheirNamesAndParameters) {
         {[&] { a.TakeRevenge(); }, "Take Revenge", R"({"Xp":3})"},
         {[&] { a.FriendInviteSent(); }, "FriendInviteSent", R"({"Xp":3})"},
         {[&] { a.logFtueEvent(2, "a"); }, "FTUE", R"({"Ftue_Step":2,"Ftue_Messege":"a","Ftue_time":0})"},
-        {[&] { game.wait(2.5s), a.logFtueEvent(3, "b"); }, "FTUE", R"({"Ftue_Step":3,"Ftue_Messege":"b","Ftue_time":2})"},
+        {[&] { game.wait(2.5s), a.logFtueEvent(3, "b"); }, "FTUE",
+         R"({"Ftue_Step":3,"Ftue_Messege":"b","Ftue_time":2})"},
         {[&] { a.SourceEnergy(2, "SpinWheel"); }, "Source_Energy", R"({"Xp":3,"Energy":2,"Source_":"SpinWheel"})"},
         {[&] { a.SourceCoins(5, "Raid"); }, "Source_Coins", R"({"Xp":3,"Coins":5,"Source_":"Raid"})"},
         {[&] { a.SinkCoins(5, "PlantBuilding"); }, "Sink_Coins", R"({"Xp":3,"Coins":5,"Sink_":"PlantBuilding"})"},

@@ -1,13 +1,13 @@
 #include <filesystem>
-#include "support/game/ProxiedGameTest.h"
-#include "support/game/Village.h"
-#include "support/game/DriverProcess.h"
-#include "services/social/FacebookManager.h"
-#include "core/records/PlayerProfile.h"
 #include "core/mainscreen/UIHandler.h"
+#include "core/records/PlayerProfile.h"
 #include "platform/data/Files.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Scenes.h"
+#include "services/social/FacebookManager.h"
+#include "support/game/DriverProcess.h"
+#include "support/game/ProxiedGameTest.h"
+#include "support/game/Village.h"
 
 namespace support {
 namespace {
@@ -89,7 +89,8 @@ TEST(SignInAgain, IsRememberedAcrossARestart) {
     DriverProcess first(device.path());
     first.tapWhenReady("Connect");
     first.tapWhenReady("Name");
-    for (const char* command : {"type Mira", "tap Passphrase", "type sesame", "tap Sign in", "wait 4"}) first.run(command);
+    for (const char* command : {"type Mira", "tap Passphrase", "type sesame", "tap Sign in", "wait 4"})
+        first.run(command);
     const Json userId = first.look()["userId"];
     first.quit();
 

@@ -1,17 +1,17 @@
-#include "support/game/ProxiedGameTest.h"
-#include "support/game/Village.h"
+#include "attack/defences/DefenceController.h"
+#include "core/engine/GameEngine.h"
 #include "core/mainscreen/UIHandler.h"
 #include "core/records/PlayerProfile.h"
-#include "core/engine/GameEngine.h"
-#include "village/inventory/DefenceManager.h"
+#include "core/util/Util.h"
 #include "platform/data/Numbers.h"
 #include "platform/ui/Text.h"
+#include "support/game/ProxiedGameTest.h"
+#include "support/game/Village.h"
 #include "village/build/BuildMenu.h"
 #include "village/build/BuildingDetailHandler.h"
 #include "village/build/DefenceMenuItem.h"
 #include "village/build/StarHandler.h"
-#include "core/util/Util.h"
-#include "attack/defences/DefenceController.h"
+#include "village/inventory/DefenceManager.h"
 
 namespace support {
 namespace {
@@ -25,7 +25,8 @@ protected:
     }
 
     static int stars(const BuildingDetailHandler& card) {
-        return std::ranges::count_if(card.starCountHadler->starImages, [](const auto& star) { return star->enabled(); });
+        return std::ranges::count_if(card.starCountHadler->starImages,
+                                     [](const auto& star) { return star->enabled(); });
     }
     static Json inStock(std::initializer_list<DEFENCE_TYPE> kinds) {
         Json list = Json::array();
@@ -42,7 +43,8 @@ TEST_F(BuildMenuTest, CardsOfferARepairAPurchaseOrNothing) {
     // One B1 is a ruin, and B5 lacks its fifth.
     reachVillage(game, {.coins = 50'000, .buildings = 24, .damaged = 1});
     const BuildMenu& menu = open();
-    const auto &ruined = *menu.buildingDetails[0], &complete = *menu.buildingDetails[1], &last = *menu.buildingDetails[4];
+    const auto &ruined = *menu.buildingDetails[0], &complete = *menu.buildingDetails[1],
+               &last = *menu.buildingDetails[4];
     const int64_t repairPrice = GameEngine::Instance().BuldingRepairPrice(BuildingType::B1);
     EXPECT_EQ(ruined.buttonText->text(), "Repair");
     EXPECT_EQ(ruined.txt->text(), Util::getCurrencyString(repairPrice) + " Coins");
@@ -64,7 +66,8 @@ TEST_F(BuildMenuTest, ARepairIsPaidAtOnceAndRestoresTheStars) {
     open();
     game.tap("Buy B1");
     EXPECT_EQ(PlayerProfile::getInstace().Coins(), left);
-    game.waitUntil("two stars", [] { return UIHandler::Instance().currentStarsText->text() == "2"; }, 10s);
+    game.waitUntil(
+        "two stars", [] { return UIHandler::Instance().currentStarsText->text() == "2"; }, 10s);
     game.wait(1s);
     EXPECT_EQ(UIHandler::Instance().coinsText->text(), Util::getCurrencyString(saturate(left)));
 }

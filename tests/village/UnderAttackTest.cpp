@@ -154,7 +154,8 @@ TEST_F(UnderAttack, OnlyTargetsPayAndRuinsTakeNoDamage) {
         EXPECT_FALSE(house);
         EXPECT_TRUE(record->isDamaged && record->isDamagedByMe);
     }
-    EXPECT_EQ(InGameHudController::StolenCoins(), OppProfileData::getInstace().DestoryMoneyForFactory(BuildingType::B1));
+    EXPECT_EQ(InGameHudController::StolenCoins(),
+              OppProfileData::getInstace().DestoryMoneyForFactory(BuildingType::B1));
 
     AnalyticsData::totalMatches = 7;
     const auto record = place(BuildingType::B2, Here)->PostionData();

@@ -30,8 +30,8 @@ public:
     void addHttpRequest(HTTP_STATE state, Receiver callback = {}, const std::string& url = {},
                         ExtraData extraData = {});
     /// Sends a failed request again, exactly as it was; gives the transfer's routine.
-    RoutineHandle addFailedHttpRequest(HTTP_STATE state, const std::string& jsonData, Receiver callback, const std::string& url,
-                              ExtraData extraDat);
+    RoutineHandle addFailedHttpRequest(HTTP_STATE state, const std::string& jsonData, Receiver callback,
+                                       const std::string& url, ExtraData extraDat);
 
     /// The busy marker: the last blocking request that awaits its answer, or NONE.
     HTTP_STATE CurrentState() const { return currentState; }

@@ -32,8 +32,14 @@ std::vector<RequestKind> listKinds() {
     };
 
     const Body rewards{identity, coins, energies, giftBoxes, times};
-    const Body ownProfile{identity,   unlessEmpty(socialId), unlessEmpty(name), unlessEmpty(picUrl), unlessEmpty(pushToken),
-                          freshToken, avatar,                times};
+    const Body ownProfile{identity,
+                          unlessEmpty(socialId),
+                          unlessEmpty(name),
+                          unlessEmpty(picUrl),
+                          unlessEmpty(pushToken),
+                          freshToken,
+                          avatar,
+                          times};
     const Body giftsBySocialId{appId, secretKey, bySocialId, socialId, userId};
     const Body giftsByUserId{appId, secretKey, byUserId, userId};
     const Body collectGifts{appId, secretKey, bySocialId, socialId, userId, giftIds};

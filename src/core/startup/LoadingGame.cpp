@@ -21,8 +21,9 @@ void LoadingGame::onStart() {
     Device::keepScreenAwake(true);
     // One that is asked for in the map scene has no screen.
     if (!userIdText) return;
-    userIdText->setText(fmt::format("A_{}_U_{}", Preferences::getInt(CustomAnalytics::ProfileIdKey, -1),
-                                    parseNumber(Preferences::getString(PlayerProfile::ProfileIdKey, "-1")).value_or(0)));
+    userIdText->setText(
+        fmt::format("A_{}_U_{}", Preferences::getInt(CustomAnalytics::ProfileIdKey, -1),
+                    parseNumber(Preferences::getString(PlayerProfile::ProfileIdKey, "-1")).value_or(0)));
 }
 
 void LoadingGame::CustomStart() {

@@ -20,7 +20,8 @@ Routine SceneLoader::LoadNewScene() {
     Scenes::prepare(sceneToLoad);
     while (Scenes::isLoading()) {
         const bool ready = Scenes::progress() >= Scenes::ReadyProgress;
-        if (currentScene() == SCENE_SplashScene) LoadingGame::Instance().setLoadingValue(ready ? 1 : Scenes::progress());
+        if (currentScene() == SCENE_SplashScene)
+            LoadingGame::Instance().setLoadingValue(ready ? 1 : Scenes::progress());
         if (ready) {
             co_await realTime(0.5s);
             Scenes::allowActivation();

@@ -17,7 +17,6 @@ public:
     std::function<void()> onRelease;
     bool sinks = true;
 
-
     void affect(PaintState& state) const override;
     void pointerDown() override;
     void pointerUp(bool tapped) override;

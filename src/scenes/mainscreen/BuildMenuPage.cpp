@@ -16,8 +16,9 @@ namespace {
 
 constexpr Vec2 PanelSize{1120, 460};
 /// By DEFENCE_TYPE.
-constexpr const char* DefenceIcons[DefenceTypeCount] = {"icon/defence-mine", "icon/defence-chopper", "icon/defence-balloons",
-                                                        "icon/defence-wall", "icon/defence-chest",   "icon/defence-tesla"};
+constexpr const char* DefenceIcons[DefenceTypeCount] = {"icon/defence-mine",     "icon/defence-chopper",
+                                                        "icon/defence-balloons", "icon/defence-wall",
+                                                        "icon/defence-chest",    "icon/defence-tesla"};
 
 struct Tab {
     Image& face;
@@ -59,8 +60,8 @@ void addDefence(BuildMenu& menu, DEFENCE_TYPE kind) {
     picture(card, "icon/shield", at(Anchor::Bottom, {-36, 98}, {28, 28}));
     item.limitText = bodyText(card, at(Anchor::Bottom, {26, 98}, {86, 28}), 22, {}, Anchor::Left);
 
-    const TextButton use = button(card, fmt::format("Buy {}", enumName(kind)), Green, at(Anchor::Bottom, {0, 46}, {140, 64}),
-                                  [&menu, kind] { menu.buildDefence(kind); });
+    const TextButton use = button(card, fmt::format("Buy {}", enumName(kind)), Green,
+                                  at(Anchor::Bottom, {0, 46}, {140, 64}), [&menu, kind] { menu.buildDefence(kind); });
     use.text.outlineColor = Theme::Outline;
     item.buttonbg = use.face;
     item.buttonText = use.text;

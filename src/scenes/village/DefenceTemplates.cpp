@@ -55,8 +55,10 @@ public:
             const Vec2 across = normalized({-way.y, way.x});
             const int kinks = static_cast<int>(glm::length(way) / KinkLength);
             for (int kink = 0; kink < kinks; ++kink) {
-                const auto noise = static_cast<float>(std::sin(kink * 2.6 + kink * kink * 0.37 + static_cast<double>(Time::frame() / 3) * 78.23));
-                zigzag.push_back(points[i] + way * (static_cast<float>(kink) / kinks) + across * (kink ? noise * KinkDepth : 0));
+                const auto noise = static_cast<float>(
+                    std::sin(kink * 2.6 + kink * kink * 0.37 + static_cast<double>(Time::frame() / 3) * 78.23));
+                zigzag.push_back(points[i] + way * (static_cast<float>(kink) / kinks) +
+                                 across * (kink ? noise * KinkDepth : 0));
             }
         }
         if (zigzag.empty()) return;
@@ -107,7 +109,8 @@ void buildMine(const Parts& mine) {
     mine.look(AnimatorConstants::DEFENCE_HIDDEN, mine.hidden());
     mine.look(AnimatorConstants::DEFENCE_NORMAL,
               mine.showing("defence/mine", 1.6s).loop().picture(mine.body, sprite("defence/mine-lit"), 1.3s));
-    mine.look(AnimatorConstants::DEFENCE_ATTACK, mine.showing("defence/mine-lit", 0.1s).scale(body, {{0s, 0.7f}, {0.1s, 1.3f}}));
+    mine.look(AnimatorConstants::DEFENCE_ATTACK,
+              mine.showing("defence/mine-lit", 0.1s).scale(body, {{0s, 0.7f}, {0.1s, 1.3f}}));
     mine.look(AnimatorConstants::DEFENCE_DAMAGED, mine.showing("defence/mine-spent", 0.2s).scale(body, {{0.2s, 1}}));
     mine.defence.blastEffect = addParticles(mine.defence.object(), "Blast", Particles::explosion(), {0, 0.9f});
 }
@@ -134,13 +137,18 @@ void buildChopper(const Parts& chopper) {
         if (std::abs(moved) > 0.004f) craft.setScale({moved < 0 ? -1 : 1, 1});
     };
     Clip hovering(1.6s);
-    hovering.loop().position(craft, {{0s, {0, Aloft}}, {0.8s, {0, Aloft + 0.3f}}, {1.6s, {0, Aloft}}}).track(faceTheWay);
+    hovering.loop()
+        .position(craft, {{0s, {0, Aloft}}, {0.8s, {0, Aloft + 0.3f}}, {1.6s, {0, Aloft}}})
+        .track(faceTheWay);
     chopper.look(AnimatorConstants::DEFENCE_HIDDEN, chopper.hidden());
     chopper.look(AnimatorConstants::DEFENCE_NORMAL, chopper.showing("defence/chopper"));
-    chopper.look(AnimatorConstants::DEFENCE_ATTACK,
-                 chopper.showing("defence/chopper", 0.7s).show(pad, false).position(craft, {{0.7s, {0, Aloft}}}).then(hovering));
-    chopper.look(AnimatorConstants::DEFENCE_DAMAGED,
-                 chopper.showing("defence/chopper-broken").show(disc, false).show(pad, false).position(craft, {{0s, {0, 0.9f}}}));
+    chopper.look(
+        AnimatorConstants::DEFENCE_ATTACK,
+        chopper.showing("defence/chopper", 0.7s).show(pad, false).position(craft, {{0.7s, {0, Aloft}}}).then(hovering));
+    chopper.look(AnimatorConstants::DEFENCE_DAMAGED, chopper.showing("defence/chopper-broken")
+                                                         .show(disc, false)
+                                                         .show(pad, false)
+                                                         .position(craft, {{0s, {0, 0.9f}}}));
 }
 
 void buildBalloons(const Parts& balloons) {
@@ -153,13 +161,16 @@ void buildBalloons(const Parts& balloons) {
     const Seconds fuse(balloons.tuning.balloonFuseSeconds);
     balloons.look(AnimatorConstants::DEFENCE_HIDDEN, balloons.hidden().show(pad, false));
     balloons.look(AnimatorConstants::DEFENCE_NORMAL,
-                  balloons.showing("defence/balloons", 2.4s).loop().show(pad, true)
+                  balloons.showing("defence/balloons", 2.4s)
+                      .loop()
+                      .show(pad, true)
                       .position(bunch, {{0s, {0, 0.1f}}, {1.2s, {0, 0.35f}}, {2.4s, {0, 0.1f}}})
                       .rotation(bunch, {{0s, -2}, {1.2s, 2}, {2.4s, -2}}));
     // Once loose they rise above the roofs, drop their bomb and drift off.
     const auto rise = [&body = balloons.body](float) { body.sortingLayer = LayerConstants::Layer_Sky; };
     balloons.look(AnimatorConstants::DEFENCE_ATTACK,
-                  balloons.showing("defence/balloons", fuse + 1.4s).track(rise)
+                  balloons.showing("defence/balloons", fuse + 1.4s)
+                      .track(rise)
                       .scale(bunch, {{0s, 0.2f}, {0.25s, 1.15f}})
                       .position(bunch, {{0s, {0, 0}}, {0.5s, {0, 2.4f}}, {fuse, {0, 2.8f}}, {fuse + 1.4s, {0, 7}}})
                       .alpha(balloons.body, {{fuse + 0.7s, 1}, {fuse + 1.4s, 0}})
@@ -187,7 +198,8 @@ void buildChest(const Parts& chest) {
     chest.defence.maxHealth = chest.tuning.chestHealth;
     chest.look(AnimatorConstants::CLOSED, chest.showing("world/treasure-closed"));
     chest.look(AnimatorConstants::OPENED,
-               springBack(chest.body.object()).picture(chest.body, sprite("world/treasure-half"))
+               springBack(chest.body.object())
+                   .picture(chest.body, sprite("world/treasure-half"))
                    .then(springBack(chest.body.object()).picture(chest.body, sprite("world/treasure-empty"))));
     chest.look(AnimatorConstants::DEFENCE_DAMAGED, chest.showing("world/treasure-empty"));
     chest.defence.progressbar = addBar(chest.defence, 2.2f, Theme::Bad);
@@ -260,7 +272,7 @@ void buildDefenceInventory() {
     auto& manager = object.add<DefenceManager>();
     const DefenceTuning tuning = DefenceTuning::read(Resources::json("defences"));
     for (const Design& design : Designs) {
-        const Template<DefenceController> build = [&design, tuning](Object& root) -> auto& {
+        const Template<DefenceController> build = [&design, tuning ](Object & root) -> auto& {
             return buildDefence(root, design, tuning);
         };
         manager.defecenControllers.push_back({build, design.type, DefenceCells, DefenceCells});

@@ -23,14 +23,17 @@ public:
             if (!view.contains(spots[i])) continue;
             const double lead = 0.618 * static_cast<double>(i);
             const float drift = phase(4.5 + static_cast<double>(i % 3), lead);
-            show(painter, wave, spots[i] + Vec2(1.4f * drift - 0.7f, 0.2f * swell(drift)), 0.75f + 0.3f * swell(drift), swell(drift));
+            show(painter, wave, spots[i] + Vec2(1.4f * drift - 0.7f, 0.2f * swell(drift)), 0.75f + 0.3f * swell(drift),
+                 swell(drift));
             const float twinkle = swell(std::min(1.0f, 4 * phase(3.1, 3 * lead)));
             show(painter, glint, spots[i] + directionOf(137.0f * static_cast<float>(i)), twinkle, twinkle);
         }
     }
 
 private:
-    static float phase(double period, double lead) { return static_cast<float>(std::fmod(Time::now() / period + lead, 1.0)); }
+    static float phase(double period, double lead) {
+        return static_cast<float>(std::fmod(Time::now() / period + lead, 1.0));
+    }
     static float swell(float progress) { return std::sin(progress * Pi); }
 
     static void show(Painter& painter, const Sprite& picture, Vec2 at, float scale, float alpha) {
@@ -59,7 +62,8 @@ Template<Object> seaTemplate(const LevelDescription& level, const Bundle& bundle
 
         SpriteRenderer& surf = addSprite(sea, foam, island);
         surf.sortingOrder = FoamOrder;
-        sea.add<Animator>().play(Clip(4s).loop()
+        sea.add<Animator>().play(Clip(4s)
+                                     .loop()
                                      .scale(surf.object(), {{0s, 1}, {2s, 1.014f}, {4s, 1}})
                                      .alpha(surf, {{0s, 0.95f}, {2s, 0.35f}, {4s, 0.95f}}));
         return sea;

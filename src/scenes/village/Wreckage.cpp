@@ -15,9 +15,18 @@ namespace zephrun {
 namespace {
 
 ParticleSettings flyingBits(std::vector<Sprite> pictures, std::vector<Color> colors) {
-    return {.pictures = std::move(pictures), .colors = std::move(colors), .worldSpace = true, .area = {0.8f, 0.6f},
-            .lifetime = {0.55f, 0.9f}, .speed = {4, 10}, .direction = {25, 155}, .gravity = {0, -20},
-            .size = {0.35f, 0.7f}, .rotation = {0, 360}, .spin = {-540, 540}, .maxParticles = 96};
+    return {.pictures = std::move(pictures),
+            .colors = std::move(colors),
+            .worldSpace = true,
+            .area = {0.8f, 0.6f},
+            .lifetime = {0.55f, 0.9f},
+            .speed = {4, 10},
+            .direction = {25, 155},
+            .gravity = {0, -20},
+            .size = {0.35f, 0.7f},
+            .rotation = {0, 360},
+            .spin = {-540, 540},
+            .maxParticles = 96};
 }
 
 /// A few systems serve the whole map, so that a tree needs none of its own and the bits outlive their source.
@@ -78,7 +87,8 @@ void buildWreckage() {
     wreckage.dust->color = Color::hex(0xe9dcc4, 0.8f);
     wreckage.fireball = addParticles(object, "Fireball", Particles::explosion());
     wreckage.rubble = addParticles(object, "Rubble",
-        flyingBits({sprite("fx/plank"), sprite("fx/brick")}, {Color::hex(0xb9773f), Color::hex(0xd65f43), Color::hex(0xe8dcc6)}));
+                                   flyingBits({sprite("fx/plank"), sprite("fx/brick")},
+                                              {Color::hex(0xb9773f), Color::hex(0xd65f43), Color::hex(0xe8dcc6)}));
     ParticleSettings leaves = flyingBits({sprite("fx/leaf")}, {Colors::White, Color::hex(0xcfcfcf)});
     leaves.gravity = {0, -4};
     leaves.drag = 2.5f;
@@ -107,9 +117,16 @@ waterSplashController& buildWaterSplash(Object& object) {
     object.add<Animator>().play(
         Clip(1.2s).scale(ripple.object(), {{0s, 0.3f}, {1.2s, 1.7f}}).alpha(ripple, {{0s, 1}, {1.2s, 0}}));
     splash.system = addParticles(object, "Drops",
-        {.pictures = {sprite("fx/droplet")}, .colors = {Colors::White, Color::hex(0xc6efff)}, .burst = 12, .duration = 0.05s,
-         .lifetime = {0.5f, 0.7f}, .speed = {3.5f, 6}, .direction = {55, 125}, .gravity = {0, -16}, .size = {0.18f, 0.32f},
-         .maxParticles = 12});
+                                 {.pictures = {sprite("fx/droplet")},
+                                  .colors = {Colors::White, Color::hex(0xc6efff)},
+                                  .burst = 12,
+                                  .duration = 0.05s,
+                                  .lifetime = {0.5f, 0.7f},
+                                  .speed = {3.5f, 6},
+                                  .direction = {55, 125},
+                                  .gravity = {0, -16},
+                                  .size = {0.18f, 0.32f},
+                                  .maxParticles = 12});
     return splash;
 }
 

@@ -99,7 +99,8 @@ void AnalyticsData::CheckPhysicalDay() {
 
 std::string AnalyticsData::getCompressedJson() {
     Json json;
-    for (const auto& [key, counter] : Stored) json.set(key, std::visit([](auto* value) { return Json(*value); }, counter));
+    for (const auto& [key, counter] : Stored)
+        json.set(key, std::visit([](auto* value) { return Json(*value); }, counter));
     return Zip::CompressToString(json.dump());
 }
 
@@ -157,7 +158,8 @@ void AnalyticsData::unlockAchivemetsOnRaidComplete() {
 
 void AnalyticsData::incrementconsecutiveBets() {
     raise(consecutiveBets, 1);
-    for (const auto wager : {ACHIVEMENT_ID::WagerMaster, ACHIVEMENT_ID::WagerIntermediate, ACHIVEMENT_ID::WagerNovice}) {
+    for (const auto wager :
+         {ACHIVEMENT_ID::WagerMaster, ACHIVEMENT_ID::WagerIntermediate, ACHIVEMENT_ID::WagerNovice}) {
         report(wager, consecutiveBets);
     }
 }

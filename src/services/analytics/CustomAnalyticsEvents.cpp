@@ -102,8 +102,11 @@ void CustomAnalytics::reciveGift(const std::string& gift) {
 }
 
 void CustomAnalytics::attackStarted(ATTACK_MODE mode, int betX, double opponentCoins) {
-    report("AttackStarted",
-           {level(), {"mode", enumName(mode)}, {"Bet", std::to_string(betX) + "X"}, {"Opp_Coins", opponentCoins}, matches()});
+    report("AttackStarted", {level(),
+                             {"mode", enumName(mode)},
+                             {"Bet", std::to_string(betX) + "X"},
+                             {"Opp_Coins", opponentCoins},
+                             matches()});
 }
 
 void CustomAnalytics::attackOver(ATTACK_MODE mode, bool objectiveComplete, double coinsEarned) {
@@ -146,7 +149,8 @@ void CustomAnalytics::DefencePlaced(std::string_view defence) {
 }
 
 void CustomAnalytics::BuildingPlaced(double coins, BuildingType type) {
-    report("Building Placed", {level(), {"Coins", coins}, {"BuildingId", type}, {"TotalBuildings", UIHandler::starCount()}});
+    report("Building Placed",
+           {level(), {"Coins", coins}, {"BuildingId", type}, {"TotalBuildings", UIHandler::starCount()}});
 }
 
 void CustomAnalytics::BuildingRepaired(double coins, BuildingType type, int count) {

@@ -166,7 +166,8 @@ void CameraController::zoomByWheel() {
 }
 
 void CameraController::ZoomCamera(float offset, float zoomSpeed) {
-    if (offset != 0 && !GameEngine::CurrentController()) setCameraSize(mainCamera->orthographicSize - offset * zoomSpeed);
+    if (offset != 0 && !GameEngine::CurrentController())
+        setCameraSize(mainCamera->orthographicSize - offset * zoomSpeed);
 }
 
 // Only a press on the map starts a pan, which then goes on under the interface too.

@@ -1,7 +1,7 @@
 #include "village/grid/ANode.h"
 
-#include <tuple>
 #include <fmt/core.h>
+#include <tuple>
 
 namespace zephrun {
 

@@ -24,8 +24,8 @@ Json PlacedDefenceElement::getJson() const {
 
 void PlacedDefenceElement::setJson(const Json& json) {
     DEFENCE_ELEMENT::setJson(json);
-    setPostion(json[Keys::ATTRIBUTE_row].asInt(), json[Keys::ATTRIBUTE_col].asInt(), json[Keys::ATTRIBUTE_sizeX].asInt(),
-               json[Keys::ATTRIBUTE_sizeY].asInt(), false);
+    setPostion(json[Keys::ATTRIBUTE_row].asInt(), json[Keys::ATTRIBUTE_col].asInt(),
+               json[Keys::ATTRIBUTE_sizeX].asInt(), json[Keys::ATTRIBUTE_sizeY].asInt(), false);
 }
 
 }  // namespace zephrun

@@ -31,7 +31,8 @@ public:
         CURL* curl = curl_.get();
         Answer answer;
         const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
-            curl_slist_append(nullptr, header.empty() ? "Content-Type: application/json" : header.c_str()), curl_slist_free_all);
+            curl_slist_append(nullptr, header.empty() ? "Content-Type: application/json" : header.c_str()),
+            curl_slist_free_all);
         curl_easy_reset(curl);
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
@@ -48,7 +49,8 @@ public:
 
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
         answer.json = Json::parse(answer.text).value_or(Json());
-        if (curl_header* set = nullptr; cookie.empty() && curl_easy_header(curl, "Set-Cookie", 0, CURLH_HEADER, -1, &set) == CURLHE_OK) {
+        if (curl_header* set = nullptr;
+            cookie.empty() && curl_easy_header(curl, "Set-Cookie", 0, CURLH_HEADER, -1, &set) == CURLHE_OK) {
             const std::string value = set->value;
             cookie = value.substr(0, value.find(';'));
         }

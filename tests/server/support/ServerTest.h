@@ -36,7 +36,8 @@ protected:
     Player member(const std::string& name) const {
         Player player = device();
         player.signIn(name);
-        EXPECT_TRUE(player.start({{"fb_id", player.socialId}, {"accessToken", player.accessToken}, {"name", name}}).ok());
+        EXPECT_TRUE(
+            player.start({{"fb_id", player.socialId}, {"accessToken", player.accessToken}, {"name", name}}).ok());
         return player;
     }
 
@@ -47,5 +48,7 @@ protected:
 }  // namespace server_test
 
 namespace platform {
-inline void PrintTo(const Json& json, std::ostream* out) { *out << json.dump(); }
+inline void PrintTo(const Json& json, std::ostream* out) {
+    *out << json.dump();
+}
 }  // namespace platform

@@ -28,14 +28,17 @@ public:
         Json levels;
         for (int xp = 1; xp <= 15; ++xp) {
             const std::string number = std::to_string(xp);
-            levels.push(Json::object({{"xp", xp}, {"hash", "hash" + number}, {"footprints", footprints}, {"free", rows}}));
+            levels.push(
+                Json::object({{"xp", xp}, {"hash", "hash" + number}, {"footprints", footprints}, {"free", rows}}));
             platform::writeFile(folder / ("assets/bundles/xp" + number), "bundle " + number);
         }
         platform::writeFile(folder / "assets/bundles/index.json", Json::object({{"levels", levels}}).dump());
         platform::writeFile(folder / "assets/data/server.json", platform::readFile(ZEPHRUN_SERVER_TUNING).value());
     }
 
-    Server::Options options() const { return {.dataFolder = folder / "data", .assetFolder = folder / "assets", .seed = 1}; }
+    Server::Options options() const {
+        return {.dataFolder = folder / "data", .assetFolder = folder / "assets", .seed = 1};
+    }
     void tune(const std::string& overrides) const { platform::writeFile(folder / "data/server.json", overrides); }
 
     support::TempFolder folder;

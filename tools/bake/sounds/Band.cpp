@@ -53,7 +53,8 @@ public:
     }
 
     void play(const Score& score) {
-        for (int channel = 0; channel < std::ssize(score.voices); ++channel) seat(channel, score.voices[channel], score.reverb);
+        for (int channel = 0; channel < std::ssize(score.voices); ++channel)
+            seat(channel, score.voices[channel], score.reverb);
         for (const Event& event : eventsOf(score)) {
             renderUntil(event.frame);
             fluid_synth_noteon(synth_.get(), event.voice, event.key, event.velocity);
@@ -66,11 +67,13 @@ public:
 
 private:
     void seat(int channel, const Score::Voice& voice, double reverb) {
-        if (fluid_synth_program_select(synth_.get(), channel, font_, voice.drums ? drumBank : 0, voice.program) != FLUID_OK) {
+        if (fluid_synth_program_select(synth_.get(), channel, font_, voice.drums ? drumBank : 0, voice.program) !=
+            FLUID_OK) {
             throw std::runtime_error("the sound font lacks program " + std::to_string(voice.program));
         }
         fluid_synth_cc(synth_.get(), channel, volumeControl, voice.volume);
-        fluid_synth_cc(synth_.get(), channel, panControl, controlMiddle + static_cast<int>(voice.pan * (controlMiddle - 1)));
+        fluid_synth_cc(synth_.get(), channel, panControl,
+                       controlMiddle + static_cast<int>(voice.pan * (controlMiddle - 1)));
         fluid_synth_cc(synth_.get(), channel, reverbControl, static_cast<int>(reverb * controlMost));
     }
 
@@ -78,10 +81,12 @@ private:
         const int done = static_cast<int>(left.size());
         left.resize(frame);
         right.resize(frame);
-        fluid_synth_write_float(synth_.get(), static_cast<int>(frame) - done, left.data(), done, 1, right.data(), done, 1);
+        fluid_synth_write_float(synth_.get(), static_cast<int>(frame) - done, left.data(), done, 1, right.data(), done,
+                                1);
     }
 
-    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings_{new_fluid_settings(), delete_fluid_settings};
+    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings_{new_fluid_settings(),
+                                                                                  delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth_{nullptr, delete_fluid_synth};
     int font_ = FLUID_FAILED;
 };

@@ -18,8 +18,11 @@ constexpr double releaseSeconds = 0.015;
 
 enum class Wave { Sine, Reed, Rumble, Hiss, Crackle };
 
-const std::map<std::string, Wave> waves = {
-    {"sine", Wave::Sine}, {"reed", Wave::Reed}, {"rumble", Wave::Rumble}, {"hiss", Wave::Hiss}, {"crackle", Wave::Crackle}};
+const std::map<std::string, Wave> waves = {{"sine", Wave::Sine},
+                                           {"reed", Wave::Reed},
+                                           {"rumble", Wave::Rumble},
+                                           {"hiss", Wave::Hiss},
+                                           {"crackle", Wave::Crackle}};
 
 /// A slow swing of pitch or volume, written as [cycles a second, depth].
 struct Sway {
@@ -61,7 +64,8 @@ Sway readSway(const Source& layer, std::string_view key) {
 }
 
 Layer readLayer(const Source& source, double clipSeconds) {
-    source.allow({"wave", "hz", "at", "seconds", "gain", "resonance", "density", "attack", "halfLife", "wobble", "tremolo"});
+    source.allow(
+        {"wave", "hz", "at", "seconds", "gain", "resonance", "density", "attack", "halfLife", "wobble", "tremolo"});
     Layer layer{.wave = lookUp(waves, source["wave"].text(), source["wave"]),
                 .seconds = numberWithin(source, "seconds", 0.01, longestSeconds, clipSeconds),
                 .resonance = numberWithin(source, "resonance", 0.3, 50, Filter::flat),

@@ -19,7 +19,7 @@ const std::map<std::string, int> letters = {{"C", 0}, {"D", 2}, {"E", 4}, {"F", 
 const std::map<std::string, int> accidentals = {{"", 0}, {"#", 1}, {"b", -1}};
 const std::map<std::string, int> velocities = {{"", 88}, {"!", 110}, {"?", 60}};
 const std::map<std::string, int> drumKeys = {
-    {"kick", 36},   {"rim", 37},   {"snare", 38},      {"lowtom", 43}, {"tom", 47},      {"hightom", 50}, {"hat", 42},
+    {"kick", 36},    {"rim", 37},   {"snare", 38},      {"lowtom", 43}, {"tom", 47},      {"hightom", 50}, {"hat", 42},
     {"openhat", 46}, {"crash", 49}, {"tambourine", 54}, {"conga", 63},  {"lowconga", 64}, {"shaker", 70}};
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -176,7 +176,8 @@ private:
         const int velocity = word.velocity + (step % player.stepsPerBeat == 0 ? onBeatEmphasis : 0);
         for (const std::string& pitch : word.pitches) {
             for (const int key : keysOf(pitch, beat, player, part)) {
-                score_.notes.push_back({player.voice, key + player.transpose, velocity, start, start + length * player.hold});
+                score_.notes.push_back(
+                    {player.voice, key + player.transpose, velocity, start, start + length * player.hold});
             }
         }
     }
@@ -189,7 +190,8 @@ private:
 
         const Chord& chord = *std::prev(std::ranges::upper_bound(chords_, beat, {}, &Chord::beat));
         const auto tone = [&](int interval) { return placeAbove(chord.root + interval, player.lowest); };
-        const std::map<std::string, int> degrees = {{"1", 0}, {"3", chord.third}, {"5", 7}, {"8", octave}, {"10", octave + chord.third}};
+        const std::map<std::string, int> degrees = {
+            {"1", 0}, {"3", chord.third}, {"5", 7}, {"8", octave}, {"10", octave + chord.third}};
         // Keeping a chord within one octave makes its voices move by small steps.
         if (pitch == "*") return {tone(0), tone(degrees.at("3")), tone(degrees.at("5"))};
         return {tone(0) + lookUp(degrees, pitch, part)};

@@ -7,9 +7,9 @@
 #include "formats/AchievementList.h"
 #include "formats/AttackTuning.h"
 #include "formats/DefenceTuning.h"
+#include "formats/StoreCatalogue.h"
 #include "formats/TutorialScript.h"
 #include "formats/WheelTuning.h"
-#include "formats/StoreCatalogue.h"
 #include "server/content/Tuning.h"
 
 namespace {
