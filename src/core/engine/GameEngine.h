@@ -51,6 +51,8 @@ public:
     bool isLeavingVillage() const { return isLeaving; }
     /// The player's village is on screen, and is there to stay.
     bool isVillageOpen() const { return state == State::State_menu && !isLeaving; }
+    /// Unlike `isVillageOpen`, also while the player is on the way out.
+    static bool isInVillage() { return Existing() && Existing()->state == State::State_menu; }
     /// Builds the scene for its first start, for the return to the village or for an attack.
     void CustomStart(State situation, bool isLevelUP);
     /// Clears the map between village and attack.

@@ -61,10 +61,6 @@ const std::map<PAGE, void (*)()> PageClosers = {
     {PAGE::FacebookLoginIngame, FacebookLoginIngame::closeStatic},
 };
 
-bool isInVillage() {
-    return GameEngine::Instance().EngineState() == State::State_menu;
-}
-
 bool isOverlayWaiting() {
     return LevelUP::isActive || RewardPopupHandler::isRewardAvailableToCollect ||
            ChestPopupHandler::isChestAvailableToCollect || InviteAcceptedPopUpHandler::isInviteRewardToCollect;
@@ -80,7 +76,7 @@ bool refusesPages() {
 
 bool leadsAttackOn(PAGE page) {
     return page == PAGE::ObjectiveMenu || page == PAGE::ResultScreen ||
-           (page == PAGE::WatchVideoPopUP && !isInVillage());
+           (page == PAGE::WatchVideoPopUP && !GameEngine::isInVillage());
 }
 
 }  // namespace
@@ -104,7 +100,7 @@ void UIHandler::onStart() {
 
 // Late, so that a dialog above the game has had the chance to take the back key.
 void UIHandler::onLateStep() {
-    if (!isInVillage()) return;
+    if (!GameEngine::isInVillage()) return;
     if (Input::struck(Key::Back)) return OnBackPressed();
     if (!Input::pressed()) return;
     if (!Interface::isUnderPointer()) setVideoButtonsState(0);
@@ -112,7 +108,7 @@ void UIHandler::onLateStep() {
 }
 
 void UIHandler::ShowPage(PAGE page) {
-    if (isInVillage()) setVideoButtonsState(0);
+    if (GameEngine::isInVillage()) setVideoButtonsState(0);
     if (refusesPages() && !leadsAttackOn(page)) return;
     if (page != PAGE::ObjectiveMenu) SoundManager::Play(SOUND::SOUND_POP_UP);
     std::erase(openPages_, page);
@@ -161,7 +157,7 @@ void UIHandler::setPageActive(PAGE page, bool active) {
 }
 
 void UIHandler::OnBackPressed() {
-    if (!isInVillage() || !FtueManager::isFtueComplete()) return;
+    if (!GameEngine::isInVillage() || !FtueManager::isFtueComplete()) return;
     if (currentPage == PAGE::None && Util::canTakeInput()) return PopupView::OpenExitDialogue();
     if (const auto closer = PageClosers.find(currentPage); closer != PageClosers.end()) closer->second();
 }

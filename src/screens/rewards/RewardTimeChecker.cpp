@@ -42,10 +42,6 @@ double millisToDailyBonus() {
     return static_cast<double>(wait) - millisSince(Util::storedTime(Keys::LastDailyBonus));
 }
 
-bool isInVillage() {
-    return GameEngine::Instance().isVillageOpen();
-}
-
 /// No request is under way, and no popup waits for the player.
 bool isQuiet() {
     return HttpRequestHandler::Instance().CurrentState() == HTTP_STATE::NONE && !LevelUP::isActive &&
@@ -78,7 +74,7 @@ void RewardTimeChecker::tick() {
     checkDailyBonus();
     if (!FtueManager::isFtueComplete()) return;
     if (isQuiet()) checkEnergyReward();
-    if (!isInVillage()) return;
+    if (!GameEngine::Instance().isVillageOpen()) return;
     if (isQuiet() && !std::exchange(isRewardGiven, true)) checkTimeReward();
     if (isQuiet() && !UIHandler::isUiActive) checkInviteRewads();
     if (isQuiet() && isShownLuckyWheel && dailyBonusAvailable && AnalyticsData::totalMatches >= 1) {
@@ -119,7 +115,7 @@ int RewardTimeChecker::energiesDue() {
     }
     const double minutes = millisSince(anchor) / Util::MINUTES_TO_MILLISECEOND;
     const double interval = PlayerProfile::MAX_TIME_FOR_MAX_ENERGY_IN_MINUTES;
-    if (!isInVillage() || minutes < interval) return 0;
+    if (!GameEngine::Instance().isVillageOpen() || minutes < interval) return 0;
     return saturate<int>(std::min(minutes / interval, missing));
 }
 

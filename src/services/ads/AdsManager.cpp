@@ -20,10 +20,6 @@ namespace {
 
 const std::string Source = "WatchVideo";
 
-bool isInVillage() {
-    return GameEngine::Instance().EngineState() == State::State_menu;
-}
-
 }  // namespace
 
 void AdsManager::onCreate() {
@@ -97,7 +93,7 @@ Routine AdsManager::endShowing() {
 }
 
 void AdsManager::payCoins() {
-    if (isInVillage()) {
+    if (GameEngine::isInVillage()) {
         const auto coins = static_cast<double>(PlayerProfile::CoinsForVideo);
         UIHandler::Instance().evaluateCoins(coins, true, Source);
         CoinAdder::Instance().flyFromCentre(Util::getCoinsCount(coins), EffectType::TYPE_COIN_MAIN_MENU);
@@ -108,7 +104,7 @@ void AdsManager::payCoins() {
 }
 
 void AdsManager::payEnergy() {
-    if (isInVillage()) {
+    if (GameEngine::isInVillage()) {
         PlayerProfile::getInstace().addEnergy(PlayerProfile::EnergyForVideo, Source);
         CoinAdder::Instance().flyFromCentre(1, EffectType::TYPE_MAINMENU_ENERGIES);
     }

@@ -7,15 +7,6 @@
 
 namespace zephrun {
 
-namespace {
-
-bool isInVillage() {
-    const GameEngine* engine = GameEngine::Existing();
-    return engine && engine->EngineState() == State::State_menu;
-}
-
-}  // namespace
-
 void showFirst(int count, const std::vector<Ref<ParticleSystem>>& effects) {
     for (ParticleSystem* effect : effects) {
         if (effect) effect->object().setActive(count > 0);
@@ -28,7 +19,7 @@ void SmokeHandler::setsmokePostionData(const FirePostionData& places) {
 }
 
 void SmokeHandler::onDisable() {
-    if (isInVillage()) showFirst(0, smokeList);
+    if (GameEngine::isInVillage()) showFirst(0, smokeList);
 }
 
 Color SmokeHandler::getColor(const SpriteRenderer* sprite) const {
@@ -36,14 +27,14 @@ Color SmokeHandler::getColor(const SpriteRenderer* sprite) const {
 }
 
 void SmokeHandler::enableAll(SpriteRenderer* sprite) const {
-    if (isInVillage()) showFirst(static_cast<int>(smokeList.size()), smokeList);
+    if (GameEngine::isInVillage()) showFirst(static_cast<int>(smokeList.size()), smokeList);
     if (sprite) sprite->color = Colors::White;
 }
 
 void SmokeHandler::setSmokeAsPerHealth(float health, float maxHealth, SpriteRenderer* sprite) const {
     if (smokeList.empty()) return;
     const std::optional<int> plumes = healthBand(health, maxHealth);
-    if (plumes && isInVillage()) showFirst(*plumes, smokeList);
+    if (plumes && GameEngine::isInVillage()) showFirst(*plumes, smokeList);
     if (sprite) sprite->color = color;
 }
 
