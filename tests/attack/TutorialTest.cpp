@@ -54,6 +54,15 @@ TEST_F(Tutorial, HoldingIsExplainedAgainUntilItIsDoneWhateverWasTriedBefore) {
     EXPECT_TRUE(game.shows("Touch screen to reverse"));
 }
 
+TEST_F(Tutorial, AQuickTapOnTheDefenceTabDoesNotHideTheFirstHouse) {
+    resume(15, 0);
+    game.tapWhenReady("Build");
+    game.wait(0.1s);
+    game.tap("Defence");
+    game.wait(1s);
+    EXPECT_TRUE(game.canTap("Buy B1"));
+}
+
 TEST_F(Tutorial, ACancelledFirstBuildingCanBeBoughtAgain) {
     resume(15, 0);
     playUntil(ASK_TO_Confirm_BuildingBuy);

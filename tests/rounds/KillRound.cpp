@@ -59,7 +59,11 @@ private:
 
     void startGame() {
         Trial arguments{"victim", "--seed", std::to_string(dice_.between(1, 1'000'000)), folder_ / "game"};
-        if (server_) arguments.push_back(server_->settingsFile());
+        if (server_) {
+            // A copy, as the server's own is gone for a moment whenever it restarts.
+            arguments.push_back(folder_ / "client.json");
+            platform::writeFile(arguments.back(), platform::readFile(server_->settingsFile()).value());
+        }
         game_.emplace(Program, arguments);
         isFresh_ = true;
     }

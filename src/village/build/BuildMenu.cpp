@@ -95,6 +95,8 @@ Routine BuildMenu::closing() {
 }
 
 void BuildMenu::changeTab(BULID_TAB tab) {
+    // The tutorial's help is about to cover everything but the first house's button.
+    if (FtueManager::isAt(ACTION_TO_DO::ASK_TO_PLANT_A_BUilding)) return;
     if (std::exchange(selecctedTab, tab) != tab) setData();
 }
 
