@@ -14,11 +14,11 @@ Object& buildLogo(Object& parent, std::function<void()> completed) {
     sky.blocksPointer = false;
 
     // The tornado blows in from the left and leaves the name in its wake.
-    logo.add<Animator>().play(Clip(1.1s)
+    logo.add<Animator>().play(Clip(0.9s)
                                   .position(tornado, {{0s, {-900, -60}}, {0.35s, {70, 70}}, {0.55s, {0, 100}}})
                                   .rotation(tornado, {{0s, -30}, {0.35s, 16}, {0.55s, -8}, {0.75s, 4}, {0.9s, 0}})
                                   .scale(word, {{0s, 0}, {0.25s, 0}, {0.5s, 1.15f}, {0.65s, 1}})
-                                  .event(1.1s, std::move(completed)));
+                                  .event(0.9s, std::move(completed)));
     return logo;
 }
 
