@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "attack/defences/DefenceController.h"
 #include "core/base/AnimatorConstants.h"
 #include "core/engine/GameEngine.h"
@@ -6,7 +8,6 @@
 #include "core/tutorial/FtueManager.h"
 #include "platform/data/EnumNames.h"
 #include "platform/motion/Animator.h"
-#include "protocol/KelpoApiConstants.h"
 #include "services/analytics/AnalyticsData.h"
 #include "support/game/Driver.h"
 #include "village/grid/ANode.h"
@@ -33,8 +34,10 @@ void describeGame(Json& answer) {
     const PlayerProfile& player = PlayerProfile::getInstace();
     const GameEngine* engine = GameEngine::Existing();
     const UIHandler* ui = UIHandler::Existing();
-    const int defences =
-        static_cast<int>(DefenceManager::getJson()[KelpoApiConstants::ATTRIBUTE_defenceElements].size());
+    // A wreck is nobody's any more: it goes when the village is next built.
+    const auto defences = std::ranges::count_if(DefenceManager::defenceElements, [](const auto& element) {
+        return element->DefenceState() != DEFENCE_STATE::DEFENCE_USED;
+    });
     answer.set("state", enumName(engine ? engine->EngineState() : State::State_None))
         .set("page", enumName(ui ? ui->currentPage : PAGE::None))
         .set("tutorialStep", FtueManager::FtueIndex())
