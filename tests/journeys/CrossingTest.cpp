@@ -95,14 +95,20 @@ TEST_F(Crossing, ARaidDuringThePlayersOwnAttackCountsOnBothSides) {
     EXPECT_EQ(DefenceManager::defenceElements.at(0)->DefenceState(), DEFENCE_STATE::DEFENCE_USED);
 }
 
-TEST_F(Crossing, NoRepairIsPaidForThatTheBannerWouldUndo) {
+TEST_F(Crossing, ARepairUnderTheBannerAsksToWaitAndPaysNothing) {
     server.emplace(reachVillage(game, {.coins = Wealth, .matches = 10, .buildings = 3, .damaged = 1}));
     game.tapWhenReady("Build");
     game.waitFor("Buy B1");
     beRaided();
     game.tap("Buy B1");
+    game.wait(0.5s);
+    EXPECT_TRUE(game.shows("Please Wait")) << "a silent refusal";
     game.wait(5s);
     EXPECT_EQ(player.Coins(), Wealth - Loot);
+
+    game.tap("Buy B1");
+    game.wait(1s);
+    EXPECT_LT(player.Coins(), Wealth - Loot) << "once the banner has gone, the repair is paid for";
 }
 
 TEST_F(Crossing, AnIdleGameSavesNothingAfterARaid) {

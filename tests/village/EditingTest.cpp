@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include "VillageTest.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/ui/Text.h"
@@ -6,6 +8,7 @@
 
 using namespace support;
 using enum DEFENCE_TYPE;
+using testing::IsEmpty;
 
 namespace {
 
@@ -143,6 +146,76 @@ TEST_F(Editing, WallsJoinAndAMovedWallGivesItsCellsBack) {
     EXPECT_FALSE(first.Node()->isUsable || first.Node()->CanMoveTornado);
     EXPECT_EQ(server.start()["defenceData"]["defenceElements"], DefenceManager::getJson()["defenceElements"]);
 }
+
+/// A defence of each kind that is picked up, carried twice and put back, or bought and given back.
+class CancelledMove : public VillageTest, public testing::WithParamInterface<DEFENCE_TYPE> {
+protected:
+    using CellFlags = std::vector<std::pair<bool, bool>>;
+
+    /// Whether each cell is free for placing and open to the tornado, row by row.
+    static CellFlags cellFlags() {
+        CellFlags flags;
+        for (int row = 0; row < Grid::gridSizeX; ++row) {
+            for (int col = 0; col < Grid::gridSizeY; ++col) {
+                const ANode& cell = *Grid::Instance().GetNode(row, col);
+                flags.emplace_back(cell.isUsable, cell.CanMoveTornado);
+            }
+        }
+        return flags;
+    }
+
+    /// The cells whose flags are no longer those given, as "row,column".
+    static std::vector<std::string> changedSince(const CellFlags& before) {
+        const CellFlags now = cellFlags();
+        std::vector<std::string> changed;
+        for (size_t i = 0; i < now.size(); ++i) {
+            if (now[i] != before[i]) changed.push_back(fmt::format("{},{}", i / Grid::gridSizeY, i % Grid::gridSizeY));
+        }
+        return changed;
+    }
+
+    /// A placed chopper refuses the hold, and then there is nothing to cancel.
+    void carryAndCancel(const MapPiece& piece, std::initializer_list<Cell> stops) {
+        for (const Cell stop : stops) drag(piece, stop);
+        if (GameEngine::isInEditMode()) editBar("Cancel");
+    }
+};
+
+TEST_P(CancelledMove, PutsEveryCellBackAsItWas) {
+    // Room for the one that stands and the one that is bought.
+    DefenceManager::FLYING_CHOPPER_LIMIT = 2;
+    const Cell standing{44, 44};
+    const Json defences = Json::array({defenceRecord(GetParam(), standing), defenceRecord(GetParam())});
+    reachVillage(game, {.buildings = 0, .defences = defences});
+    const Cell a = freeSpot(9), b{a.row + 3, a.col}, c{a.row, a.col + 3};
+    const auto untouched = cellFlags();
+
+    const Ref<MapPiece> given = buy(std::string(enumName(GetParam())), "Defence");
+    drag(*given, a);
+    editBar("Cancel");
+    EXPECT_FALSE(given);
+    EXPECT_THAT(changedSince(untouched), IsEmpty()) << "a cancelled purchase";
+
+    const MapPiece& old = *engine().defenceControllers.at(0);
+    carryAndCancel(old, {a, b});
+    EXPECT_EQ(old.Node()->Id(), standing);
+    EXPECT_THAT(changedSince(untouched), IsEmpty()) << "a move of one that stood there before";
+
+    const MapPiece& bought = buy(std::string(enumName(GetParam())), "Defence");
+    drag(bought, a);
+    editBar("Confirm");
+    game.back();
+    game.wait(1s);
+    const auto confirmed = cellFlags();
+    carryAndCancel(bought, {b, c});
+    EXPECT_EQ(bought.Node()->Id(), a);
+    EXPECT_THAT(changedSince(confirmed), IsEmpty()) << "a move of one confirmed just now";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, CancelledMove,
+                         testing::Values(IMMIDIET_BOMBING, FLYING_CHOPPER, CHASING_BALLONS, NON_CROSSABBLE_WALLS,
+                                         EMPTY_CHEST, TESLA),
+                         [](const auto& kind) { return std::string(enumName(kind.param)); });
 
 TEST_F(Editing, ATeslaIsInActionFromItsConfirmationUntilItsHoursRunOut) {
     reachVillage(game, {.defences = Json::array({defenceRecord(TESLA)})});

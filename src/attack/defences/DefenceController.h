@@ -100,6 +100,8 @@ private:
     int64_t attackStartTime = 0;
     int64_t secondsShown = -1;
     bool isDestoryCalled = false, isInRange = false, isAttacking = false, holdsCells = false;
+    /// Whether the tornado could pass the origin before the pick-up opened it.
+    bool originWasOpen = false;
 };
 
 }  // namespace zephrun

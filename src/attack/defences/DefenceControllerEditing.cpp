@@ -25,6 +25,7 @@ void DefenceController::CustomOnMouseDrag() {
 void DefenceController::pickUp() {
     prevNode = node;
     prevFlipID = defenceData->FlipID();
+    originWasOpen = node->CanMoveTornado;
     holdCells(false);
     node->CanMoveTornado = true;
 }
@@ -55,6 +56,8 @@ void DefenceController::putBack(ANode* cell) {
     if (cell) defenceData->setFlipID(prevFlipID);
     setData(cell, false);
     occupyCells();
+    // The drag needed the origin open; a confirmed defence had closed it.
+    if (cell) cell->CanMoveTornado = originWasOpen;
 }
 
 void DefenceController::Flip() {

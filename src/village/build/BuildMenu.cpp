@@ -1,5 +1,6 @@
 #include "village/build/BuildMenu.h"
 
+#include "attack/effects/TextAdder.h"
 #include "backend/requests/HttpRequestHandler.h"
 #include "core/base/Popups.h"
 #include "core/engine/GameEngine.h"
@@ -137,7 +138,7 @@ void BuildMenu::BuildFactory(BuildingType id) {
     SoundManager::Play(SOUND::SOUND_TAP);
     const bool damaged = needsRepair(id);
     // The banner's report lists the old ruins too, and would ruin again what was just paid for.
-    if (damaged && InGameNotifcationmanager::isShowingNotification) return;
+    if (damaged && InGameNotifcationmanager::isShowingNotification) return askToWait(id);
     if (!damaged && GameEngine::Instance().isMaxReached(id)) return;
     const int64_t price = priceOf(id);
     if (PlayerProfile::getInstace().Coins() < static_cast<double>(price)) {
@@ -151,6 +152,15 @@ void BuildMenu::BuildFactory(BuildingType id) {
     const bool placed = NewPieces::putBuilding(id);
     hideMenu();
     if (placed) endTutorialStep(ACTION_TO_DO::ASK_TO_PLANT_A_BUilding, "Build menue help complete", false);
+}
+
+// The banner above tells of the attack; the card's button says that its repair must wait for it.
+void BuildMenu::askToWait(BuildingType kind) const {
+    for (const Ref<BuildingDetailHandler>& card : buildingDetails) {
+        if (card->BuildingType() != kind) continue;
+        const Vec2 button = card->buttonBg->object().position();
+        TextAdder::Instance().addText(button, TextType::NORMAL_TEXT, true, StringConstants::Please_wait);
+    }
 }
 
 void BuildMenu::buildDefence(DEFENCE_TYPE id) {

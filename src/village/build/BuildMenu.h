@@ -44,6 +44,8 @@ protected:
 
 private:
     void fillCard(BuildingDetailHandler& card, BuildingType kind);
+    /// Under an attack banner.
+    void askToWait(BuildingType kind) const;
     Routine opening();
     Routine closing();
 
