@@ -6,6 +6,8 @@
 #include "attack/powers/PowerAddder.h"
 #include "backend/requests/HttpRequestHandler.h"
 #include "core/records/PlayerProfile.h"
+#include "core/startup/SceneLoader.h"
+#include "platform/storage/Preferences.h"
 #include "protocol/ServicePaths.h"
 #include "screens/news/InGameNotifcationmanager.h"
 #include "services/social/FacebookManager.h"
@@ -30,13 +32,22 @@ protected:
 
     /// A newcomer raids the player, ruins the first building and sets off the defences. Ends when the report is in.
     void beRaided() {
+        raid();
+        game.waitUntil("the report", [] {
+            std::this_thread::sleep_for(5ms);
+            return !InGameNotifcationmanager::Instance().Notifications().empty();
+        });
+    }
+
+    /// Ends when the back end has counted the raid; its report is then on the way.
+    void raid() {
         ApiPlayer raider;
         Json village;
         for (int attempt = 0; village["objective"] != Json::array({10}); ++attempt) {
             ASSERT_LT(attempt, 100);
             village = raider.call(
                 ServicePaths::GetObjective,
-                Json::object({{"opponentUserId", player.UserId()}, {"supplyCount", 1}, {"attempt", attempt}}));
+                Json::object({{"opponentUserId", server->userId}, {"supplyCount", 1}, {"attempt", attempt}}));
         }
         Json spent = Json::array();
         for (Json defence : village["defenceData"]["defenceElements"].items())
@@ -44,15 +55,11 @@ protected:
         const Json after =
             Json::object({{"positions", Json::array({Json(village["positions"][size_t{0}]).set("isDamaged", true)})},
                           {"defenceData", Json::object({{"defenceElements", spent}})}});
-        raider.call(ServicePaths::CallRaided, Json::object({{"opponentUserId", player.UserId()},
+        raider.call(ServicePaths::CallRaided, Json::object({{"opponentUserId", server->userId},
                                                             {"isRaid", true},
                                                             {"Coins", Loot},
                                                             {"coinsEarned", Loot},
                                                             {"profile", after}}));
-        game.waitUntil("the report", [] {
-            std::this_thread::sleep_for(5ms);
-            return !InGameNotifcationmanager::Instance().Notifications().empty();
-        });
     }
 
     void attack() {
@@ -110,6 +117,39 @@ TEST_F(Crossing, ARepairUnderTheBannerAsksToWaitAndPaysNothing) {
     game.wait(1s);
     EXPECT_LT(player.Coins(), Wealth - Loot) << "once the banner has gone, the repair is paid for";
 }
+
+class LoadingScreen : public Crossing, public testing::WithParamInterface<bool> {};
+
+// Before the start-up reply, the reply holds the raid already; after it, only the report does.
+TEST_P(LoadingScreen, ARaidReportedThereCountsOnceAndNoSaveUndoesIt) {
+    const bool isAfterTheReply = GetParam();
+    server.emplace(prepareProfile(game, {.coins = Wealth, .matches = 10, .buildings = 3}));
+    if (isAfterTheReply) game.waitUntil("the start-up reply", [&] { return player.Coins() == Wealth; });
+    raid();
+    // Away from the village, a report marks the attack log as unseen.
+    game.waitUntil("the report", [] {
+        std::this_thread::sleep_for(5ms);
+        return platform::Preferences::has(PlayerProfile::VisitedRevengeLogsKey);
+    });
+    ASSERT_EQ(SceneLoader::currentScene(), SceneLoader::SCENE_SplashScene);
+    ASSERT_EQ(player.Coins() == Wealth, isAfterTheReply);
+
+    game.waitUntil("the map scene", [] { return SceneLoader::currentScene() == SceneLoader::SCENE_GAMEPLAY; });
+    bool wasShown = false;
+    constexpr int FiveSeconds = 5 * 60;
+    for (int frame = 0; frame < FiveSeconds; ++frame, game.frame()) wasShown |= game.shows("raided your Village");
+    EXPECT_EQ(wasShown, isAfterTheReply);
+    HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::UPDATE_POSITIONS);
+    expectBothSidesAgree();
+    EXPECT_EQ(player.Coins(), Wealth - Loot);
+    EXPECT_EQ(player.getCountOfBuildingAvailableToDestroy(), 2);
+    ASSERT_EQ(PlayerProfile::revengeLogs.size(), 1);
+    EXPECT_TRUE(PlayerProfile::revengeLogs[0]->IsRaid());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reply, LoadingScreen, testing::Bool(), [](const auto& info) {
+    return info.param ? "AfterTheStartUpReply" : "BeforeTheStartUpReply";
+});
 
 TEST_F(Crossing, AnIdleGameSavesNothingAfterARaid) {
     arrive();

@@ -4,6 +4,7 @@
 #include "backend/requests/Zip.h"
 #include "core/records/OppProfileData.h"
 #include "core/records/PlayerProfile.h"
+#include "core/startup/SceneLoader.h"
 #include "platform/data/Encoding.h"
 #include "platform/storage/Preferences.h"
 #include "protocol/ServicePaths.h"
@@ -72,6 +73,23 @@ TEST_F(PushMessages, BeforeTheVillageAReportOnlyMarksTheLogUnseen) {
     EXPECT_TRUE(proxy.requests().empty());
     handler.OnMessageReceived({{"type", "1"}});
     EXPECT_EQ(Preferences::getInt("visitedRevengeLogs"), 0);
+}
+
+TEST_F(PushMessages, AfterTheStartUpReplyAReportOnThePlayersLevelWaitsForTheVillage) {
+    prepareProfile(game, {.matches = 9});
+    game.waitUntil("the start-up reply", [this] { return player.Coins() > 0; });
+    ASSERT_EQ(SceneLoader::currentScene(), SceneLoader::SCENE_SplashScene);
+    const OppProfileData& opponent = OppProfileData::getInstace();
+    handler.OnMessageReceived({{"type", "1"}, {"UrXP", "2"}, {"userId", "6"}});
+    handler.OnMessageReceived({{"type", "1"}, {"UrXP", "1"}, {"userId", "5"}});
+    handler.OnMessageReceived({{"type", "0"},
+                               {"userId", std::to_string(opponent.UserId())},
+                               {"opponentXP", std::to_string(opponent.CurrentXp())},
+                               {"opponentUserId", "7"}});
+
+    game.waitUntil("the map scene", [] { return SceneLoader::currentScene() == SceneLoader::SCENE_GAMEPLAY; });
+    ASSERT_EQ(banners().size(), 1u);
+    EXPECT_EQ(banners().front().userId, "5");
 }
 
 TEST_F(PushMessages, AMessageIsDeliveredOnceDespiteFailedPollsRepeatsAndASecondStart) {

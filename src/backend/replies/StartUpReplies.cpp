@@ -10,6 +10,7 @@
 #include "screens/rewards/RewardTimeChecker.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/CustomAnalytics.h"
+#include "services/push/FCMHandler.h"
 #include "services/social/FacebookManager.h"
 #include "services/store/Purchaser.h"
 #include "village/levels/LoadAssetBundle.h"
@@ -70,6 +71,7 @@ void updateAccountOrLoad() {
 void startUp(const Reply& reply) {
     PlayerProfile& player = PlayerProfile::getInstace();
     player.setData(reply.json, true, false, true);
+    FCMHandler::isProfileCurrent = true;
     // Never the reply itself, which may hold tokens.
     Log::debug("Started as user {} at level {}", player.UserId(), player.CurrentXp());
     if (FacebookManager::isLoggedIn() && player.FB_ID().empty()) FacebookManager::Instance().CallFBLogout();

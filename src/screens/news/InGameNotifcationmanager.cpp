@@ -5,6 +5,11 @@
 
 namespace zephrun {
 
+void InGameNotifcationmanager::onCreate() {
+    isShowingNotification = false;
+    notifications = std::exchange(awaitingVillage, {});
+}
+
 void InGameNotifcationmanager::addNotification(NOTIFICATIN_DATA report) {
     notifications.push_back(std::move(report));
     showNotification();

@@ -19,17 +19,21 @@ public:
     /// Oldest first; the head is the report on screen.
     const std::deque<NOTIFICATIN_DATA>& Notifications() const { return notifications; }
     void addNotification(NOTIFICATIN_DATA report);
+    /// For a report that comes before the village's scene is up: that scene's manager starts with it.
+    static void keepForVillage(NOTIFICATIN_DATA report) { awaitingVillage.push_back(std::move(report)); }
     void showNotification();
     /// The head's banner has closed.
     void removeNotification();
 
 protected:
-    void onCreate() override { isShowingNotification = false; }
+    void onCreate() override;
 
 private:
     void showHeadOn(IngameNotificationUI& banner);
 
     std::deque<NOTIFICATIN_DATA> notifications;
+    /// Class-wide, as the manager is made with the village's scene.
+    static inline std::deque<NOTIFICATIN_DATA> awaitingVillage;
 };
 
 }  // namespace zephrun

@@ -52,6 +52,7 @@ void FCMHandler::OnTokenReceived(const std::string& token) {
 
 void FCMHandler::startGame() {
     PlayerProfile::getInstace().setUserId(PlayerProfile::storedUserId());
+    isProfileCurrent = false;
     HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::INIT_API);
 }
 

@@ -18,6 +18,9 @@ public:
     static inline const std::string LEVELUP_LINK_CAPTION = "Think you can do better? Play now! ";
     static inline const std::string Attack_LINK_CAPTION = "Click here and join the fun! ";
 
+    /// The start-up reply has been applied: the profile counts every attack that the back end reported before it.
+    static inline bool isProfileCurrent = false;
+
     std::string topic = "TestTopic";
 
     /// Every road through the first login ends here.

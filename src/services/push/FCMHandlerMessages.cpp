@@ -32,27 +32,30 @@ int64_t number(const Message& data, std::string_view key) {
     return parseNumber(text(data, key, "-1")).value_or(0);
 }
 
-void showBanner(const Message& data, NOTIFICATIN_DATA::Village village, const char* attackerKey,
-                NOTIFICATION_TYPE attack, NOTIFICATION_TYPE raid) {
+NOTIFICATIN_DATA report(const Message& data, NOTIFICATIN_DATA::Village village, const char* attackerKey,
+                        NOTIFICATION_TYPE attack, NOTIFICATION_TYPE raid) {
     const bool isRaid = strcasecmp(text(data, Keys::isRaid_Atrribute).c_str(), "true") == 0;
-    InGameNotifcationmanager::Instance().addNotification(
-        {.notifcationType = isRaid ? raid : attack,
-         .profileJson = text(data, Keys::positions_Atrribute),
-         .userId = text(data, attackerKey),
-         .userName = text(data, Keys::ATTRIBUTE_name),
-         .coinsStolen = text(data, Keys::Coins_Atrribute, "0"),
-         .picUrl = text(data, Keys::ATTRIBUTE_picUrl),
-         .defenceData = text(data, Keys::ATTRIBUTE_defenceData),
-         .avtarId = static_cast<AVTAR_ID>(parseNumber<int>(text(data, Keys::ATTRIBUTE_avtar)).value_or(0)),
-         .village = village});
+    return {.notifcationType = isRaid ? raid : attack,
+            .profileJson = text(data, Keys::positions_Atrribute),
+            .userId = text(data, attackerKey),
+            .userName = text(data, Keys::ATTRIBUTE_name),
+            .coinsStolen = text(data, Keys::Coins_Atrribute, "0"),
+            .picUrl = text(data, Keys::ATTRIBUTE_picUrl),
+            .defenceData = text(data, Keys::ATTRIBUTE_defenceData),
+            .avtarId = static_cast<AVTAR_ID>(parseNumber<int>(text(data, Keys::ATTRIBUTE_avtar)).value_or(0)),
+            .village = village};
 }
 
-void playerWasAttacked(const Message& data) {
+void showBanner(NOTIFICATIN_DATA banner) {
+    InGameNotifcationmanager::Instance().addNotification(std::move(banner));
+}
+
+void playerWasAttacked(const Message& data, void (*deliver)(NOTIFICATIN_DATA)) {
     const PlayerProfile& player = PlayerProfile::getInstace();
     if (number(data, Keys::ATTRIBUTE_UrXP) != player.CurrentXp() || player.UserId() == 0) return;
     LateSave::Instance().noteAttackOnPlayer();
-    showBanner(data, {player.UserId(), player.CurrentXp()}, Keys::ATTRIBUTE_USER_ID, NOTIFICATION_ATTACKED_USER,
-               NOTIFICATION_RAIDED_USER);
+    deliver(report(data, {player.UserId(), player.CurrentXp()}, Keys::ATTRIBUTE_USER_ID, NOTIFICATION_ATTACKED_USER,
+                   NOTIFICATION_RAIDED_USER));
 }
 
 void opponentWasAttacked(const Message& data) {
@@ -61,8 +64,8 @@ void opponentWasAttacked(const Message& data) {
                             number(data, Keys::ATTRIBUTE_opponentXP) == opponent.CurrentXp();
     const bool wasOwnAttack = number(data, Keys::ATTRIBUTE_OPP_USER_ID) == PlayerProfile::getInstace().UserId();
     if (!isOnScreen || wasOwnAttack) return;
-    showBanner(data, {opponent.UserId(), opponent.CurrentXp()}, Keys::ATTRIBUTE_OPP_USER_ID, NOTIFICATION_ATTACKED_OPP,
-               NOTIFICATION_RAIDED_OPP);
+    showBanner(report(data, {opponent.UserId(), opponent.CurrentXp()}, Keys::ATTRIBUTE_OPP_USER_ID,
+                      NOTIFICATION_ATTACKED_OPP, NOTIFICATION_RAIDED_OPP));
 }
 
 void fetchAnnouncedGift(const Json& notice) {
@@ -75,17 +78,21 @@ void fetchAnnouncedGift(const Json& notice) {
 void receiveInVillage(const Message& data) {
     if (const auto notice = Json::parse(text(data, Keys::ATTRIBUTE_additionalData))) return fetchAnnouncedGift(*notice);
     const int64_t type = number(data, Keys::ATTRIBUTE_type);
-    if (type == AboutPlayer) playerWasAttacked(data);
+    if (type == AboutPlayer) playerWasAttacked(data, showBanner);
     if (type == AboutOpponent) opponentWasAttacked(data);
 }
 
-/// The next start-up reply brings the attack; its log must then count as unseen.
+/// An attack before the start-up reply is in that reply, whose log must then count as unseen.
 void receiveElsewhere(const Message& data) {
     const auto type = parseNumber<int>(text(data, Keys::ATTRIBUTE_type, "-1"));
     if (!type) return Log::debug("Notification type is no number");
     if (type != AboutPlayer && type != AboutOpponent) return;
     Preferences::setInt(PlayerProfile::VisitedRevengeLogsKey, 0);
     Preferences::save();
+    // The back end drops the reports that its start-up reply counts. A later one is news to the village, whose next
+    // save would otherwise undo the attack.
+    if (type == AboutPlayer && FCMHandler::isProfileCurrent)
+        playerWasAttacked(data, InGameNotifcationmanager::keepForVillage);
 }
 
 }  // namespace
