@@ -1,12 +1,16 @@
 // Whatever way the player leaves, the next start finds what they last saw.
 
+#include "attack/powers/InGameGiftReward.h"
+#include "attack/powers/PowerAddder.h"
 #include "attack/result/ResultScreenHandler.h"
 #include "core/engine/GameEngine.h"
 #include "core/mainscreen/UIHandler.h"
 #include "core/records/PlayerProfile.h"
+#include "platform/data/Clock.h"
 #include "platform/storage/Preferences.h"
 #include "screens/shop/ShopItemType.h"
 #include "services/store/Purchaser.h"
+#include "support/game/Autopilot.h"
 #include "support/game/DriverProcess.h"
 #include "support/game/ProxiedGameTest.h"
 #include "support/game/Village.h"
@@ -45,7 +49,43 @@ protected:
         }
         EXPECT_EQ(again.run("map")["pieces"].dump(), left["pieces"].dump());
     }
+
+    void gainCoinsAndEnergies() {
+        PowerAddder::Instance().addReward({.giftType = INGAME_GIFT::IN_GAME_GIFT_COIN_1, .count = 777});
+        PowerAddder::Instance().addReward({.giftType = INGAME_GIFT::IN_GAME_GIFT_ENERGY, .count = 3});
+        game.frame();
+    }
 };
+
+TEST_F(Leaving, GiftsThatLandOverAnOpenPageOutlastAQuit) {
+    ApiPlayer server = reachVillage(game, {.matches = 10, .buildings = 3});
+    game.tapWhenReady("Coins");
+    gainCoinsAndEnergies();
+    ASSERT_EQ(UIHandler::Instance().currentPage, PAGE::ShopPopup);
+    quitAndExpectKept(server, seen());
+}
+
+TEST_F(Leaving, WithoutANetworkTheGameStillClosesAtOnce) {
+    reachVillage(game, {.matches = 10});
+    game.tapWhenReady("Coins");
+    gainCoinsAndEnergies();
+    proxy.fail("", Fault::drop(), FaultProxy::Always);
+    const int64_t start = Clock::nowMillis();
+    game.quit();
+    EXPECT_LT(Clock::nowMillis() - start, 200);
+    EXPECT_FALSE(proxy.requests("BuildingsAvailableToDestory").empty());
+}
+
+TEST_F(Leaving, GiftsThatLandOnTheResultPageOutlastAQuit) {
+    ApiPlayer server = reachVillage(game, {.matches = 10, .buildings = 3});
+    const Json village = describeMap();
+    game.tapWhenReady("Attack");
+    Autopilot::steerToResult(game);
+    game.wait(5s);
+    gainCoinsAndEnergies();
+    ASSERT_GT(ResultScreenHandler::actualCoinsEarned, 0);
+    quitAndExpectKept(server, Json(seen()).set("pieces", village));
+}
 
 TEST_F(Leaving, BoughtGiftBoxesReachTheServerWithTheirPurchase) {
     ApiPlayer server = reachVillage(game, {.matches = 10});
@@ -70,6 +110,13 @@ TEST_F(Leaving, GiftBoxesBoughtDuringAnAttackOutlastAQuit) {
     game.tapWhenReady("Buy");
     ASSERT_EQ(player().IngameGiftsCount(), Purchaser::Instance().getProdcut(ShopItemType::GIFTS_2).reward);
     quitAndExpectKept(server, Json(seen()).set("pieces", village));
+}
+
+TEST(Terminating, TheDriverLeavesByTheQuitRoad) {
+    const TempFolder folder;
+    DriverProcess game(folder.path(), {}, {"--fixture", "{}"});
+    game.run("wait 1");
+    EXPECT_EQ(game.terminate(), 0);
 }
 
 }  // namespace
