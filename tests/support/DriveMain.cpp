@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 
 #include "platform/draw/Screen.h"
@@ -10,7 +13,21 @@
 
 using namespace support;
 
+namespace {
+
+/// SIGTERM ends the input, so that the game leaves as it does at the end of input: by the quit road.
+void endInputOnTerminate() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { close(STDIN_FILENO); };
+    // Without SA_RESTART, a read that waits for a command gives up at once.
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    endInputOnTerminate();
     Options options{.seed = 1};
     std::pair<int, int> size{1280, 720};
     std::string fixture;

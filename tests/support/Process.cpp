@@ -57,6 +57,16 @@ std::optional<std::string> Process::readLine() {
 
 int Process::finish() {
     if (input_ >= 0) close(std::exchange(input_, -1));
+    return wait();
+}
+
+int Process::terminate() {
+    if (pid_ > 0) ::kill(pid_, SIGTERM);
+    wait();
+    return finish();
+}
+
+int Process::wait() {
     if (int status = 0; pid_ > 0 && waitpid(std::exchange(pid_, 0), &status, 0) > 0 && WIFEXITED(status)) {
         status_ = WEXITSTATUS(status);
     }

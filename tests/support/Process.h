@@ -19,9 +19,13 @@ public:
     std::optional<std::string> readLine();
     /// Closes its input and waits; gives the exit status, or -1 after a signal.
     int finish();
+    /// Asks it to stop, as the system does at shutdown, with its input still open; gives the exit status.
+    int terminate();
     void kill();
 
 private:
+    int wait();
+
     int pid_ = 0;
     int status_ = -1;
     int input_ = -1;

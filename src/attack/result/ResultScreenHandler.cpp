@@ -64,7 +64,7 @@ void ResultScreenHandler::onEnable() {
 }
 
 void ResultScreenHandler::onDisable() {
-    isAnimComplete = false;
+    isTotalDue = isAnimComplete = false;
     multiplerTransform->setActive(false);
     if (UIHandler* ui = UIHandler::Existing()) ui->enableResultSCreeenParticles(false);
 }
@@ -80,6 +80,7 @@ void ResultScreenHandler::setText(bool objectiveComplete) {
     showCommonTexts();
     showOutcome(objectiveComplete);
     showBonuses(objectiveComplete);
+    isTotalDue = true;
     if (OppProfileData::getInstace().UserId() >= 0) {
         reportToPlayer(objectiveComplete);
     } else {

@@ -11,6 +11,8 @@ public:
     static inline double coinsEarned = 0;
     static inline int64_t actualCoinsEarned = 0;
     static int64_t getactualCoinsEarned(int64_t taken, int64_t bonus, int64_t timeBonus);
+    /// The page has reported the attack, and OK has yet to credit its total.
+    static inline bool isTotalDue = false;
 
     Ref<Text> titleText, youAttacketText, youAttacketOppNameText, VillageText;
     Ref<Text> bonusText, bonusCoinsText, remainingBonusText, remainingBonusCoinsText;

@@ -75,6 +75,7 @@ Routine HttpRequest::apiRequest(FAILED_REQUEST_DATA message) {
         if (isPost && sessionID.empty()) sessionID = sessionCookieIn(transfer.header("Set-Cookie"));
         responce(transfer.body(), message);
     }
+    LateSave::Instance().noteOutcome();
     handler.addHttpRequestbackToPool(*this);
 }
 

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "attack/result/ResultScreenHandler.h"
 #include "backend/requests/HttpRequestHandler.h"
 #include "backend/requests/RequestKind.h"
 #include "core/engine/GameEngine.h"
 #include "core/mainscreen/UIHandler.h"
+#include "core/records/PlayerProfile.h"
 #include "core/tutorial/FtueManager.h"
 #include "core/util/Util.h"
 #include "platform/data/Clock.h"
+#include "platform/data/Numbers.h"
+#include "protocol/KelpoApiConstants.h"
 #include "protocol/ServicePaths.h"
 #include "screens/news/InGameNotifcationmanager.h"
 
@@ -26,6 +30,9 @@ constexpr HTTP_STATE Saves[] = {CALL_RAIDED,    UPDATE_COINS,          UPDATE_PO
 /// A report may be this long on its way. An idle game must not save, as the player may have moved to another device.
 constexpr int64_t LongestCrossing = Util::MINUTES_TO_MILLISECEOND;
 
+/// How long a closing game waits for its last save, on the device's clock.
+constexpr int64_t LongestGoodbye = 2'000;
+
 /// The back end has the winnings from the result page's own request; the game only from its OK.
 bool leavesOutWinnings(HTTP_STATE kind) {
     const GameEngine* engine = GameEngine::Existing();
@@ -41,6 +48,7 @@ bool isVillageAtRest() {
 }  // namespace
 
 void LateSave::noteRequest(HTTP_STATE kind) {
+    ++underWay;
     if (kind == UPDATE_ENERGIES || kind == UPDATE_DEFENCE_DATA) areEnergiesOwed = false;
     if (std::ranges::count(Saves, kind) == 0) return;
     lastSaveMillis = Clock::nowMillis();
@@ -70,6 +78,45 @@ void LateSave::onLateStep() {
     if (areEnergiesOwed) return HttpRequestHandler::Instance().addHttpRequest(UPDATE_ENERGIES);
     isBannerDue = false;
     if (std::exchange(isOwed, false)) HttpRequestHandler::Instance().addHttpRequest(UPDATE_POSITIONS);
+}
+
+void LateSave::leave(std::function<void()> then) {
+    // A second way out while the first waits adds nothing; once the wait is over, it goes ahead.
+    if (leavingUntil != 0 && Clock::nowMillis() < leavingUntil) return;
+    leavingUntil = Clock::nowMillis() + LongestGoodbye;
+    if (!isOwed && !areEnergiesOwed) return then();
+    startRoutine(leaving(std::move(then)));
+}
+
+Routine LateSave::leaving(std::function<void()> then) {
+    const auto settled = [this] { return underWay <= 0 || Clock::nowMillis() >= leavingUntil; };
+    // A save that overtook a request under way would be undone by it.
+    while (!settled()) co_await nextFrame();
+    if (sendWhatIsOwed()) {
+        while (!settled()) co_await nextFrame();
+    }
+    then();
+}
+
+bool LateSave::sendWhatIsOwed() {
+    const GameEngine* engine = GameEngine::Existing();
+    // Under a banner the raid has not counted yet, and in an attack the inventory is the opponent's.
+    if (!engine || !FtueManager::isFtueComplete() || !InGameNotifcationmanager::Instance().Notifications().empty()) {
+        return false;
+    }
+    HttpRequestHandler& requests = HttpRequestHandler::Instance();
+    if (ResultScreenHandler::isTotalDue) {
+        // The balance as it will be after OK, which the back end has had since the page opened.
+        const int64_t balance = saturate(PlayerProfile::getInstace().Coins() + ResultScreenHandler::actualCoinsEarned);
+        requests.addHttpRequest(UPDATE_DEFENCE_DATA, {}, {}, {{KelpoApiConstants::Coins_Atrribute, balance}});
+    } else if (engine->isVillageOpen()) {
+        if (areEnergiesOwed) requests.addHttpRequest(UPDATE_ENERGIES);
+        if (isOwed) requests.addHttpRequest(UPDATE_POSITIONS);
+    } else {
+        return false;
+    }
+    isOwed = areEnergiesOwed = false;
+    return true;
 }
 
 }  // namespace zephrun

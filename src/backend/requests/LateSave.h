@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "backend/requests/HTTP_STATE.h"
 #include "core/base/Singleton.h"
 
@@ -20,6 +22,12 @@ public:
     void noteAccepted(HTTP_STATE kind, const std::string& body);
     /// An attack on the player is reported, and will count when its banner closes.
     void noteAttackOnPlayer();
+    /// A request that noteRequest saw has its outcome, whatever it is.
+    void noteOutcome() { --underWay; }
+
+    /// The game is closing. What is owed goes now, where a save would carry what the player sees; `then` runs once
+    /// that has its outcome, or after a short wait.
+    void leave(std::function<void()> then);
 
 protected:
     void onLateStep() override;
@@ -30,13 +38,18 @@ private:
         bool isOvertaken = false;
     };
 
+    Routine leaving(std::function<void()> then);
+    /// Gives whether anything went.
+    bool sendWhatIsOwed();
+
     /// Oldest first.
     std::vector<Unanswered> unanswered;
     bool isOwed = false;
     bool areEnergiesOwed = false;
     bool isBannerDue = false;
+    int underWay = 0;
     /// On the device's clock.
-    int64_t lastSaveMillis = 0;
+    int64_t lastSaveMillis = 0, leavingUntil = 0;
 };
 
 }  // namespace zephrun

@@ -3,6 +3,7 @@
 #include <map>
 #include "backend/errors/ConnectionErrorPopup.h"
 #include "backend/requests/HttpRequestHandler.h"
+#include "backend/requests/LateSave.h"
 #include "core/engine/GameEngine.h"
 #include "core/mainscreen/TopDownMenuHandler.h"
 #include "core/records/OppProfileData.h"
@@ -180,7 +181,8 @@ void UIHandler::onPause(bool paused) {
 }
 
 void UIHandler::CustomOnApplicationQuit() {
-    CustomAnalytics::Instance().CloseSession();
+    // The village's last save goes first, so that the next start finds what the player saw.
+    LateSave::Instance().leave([] { CustomAnalytics::Instance().CloseSession(); });
 }
 
 bool UIHandler::wantsToQuit() {

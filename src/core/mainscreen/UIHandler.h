@@ -112,7 +112,7 @@ public:
 
     /// Closes the analytics session and then ends the game.
     static void CustomOnApplicationQuit();
-    /// The quit hook: it refuses until the analytics session is closed, and sees to that.
+    /// The quit hook: it refuses until the last save has landed and the analytics session is closed, and sees to both.
     static bool wantsToQuit();
 
 protected:

@@ -61,6 +61,8 @@ void grantGifts(const PRODUCT& pack) {
     PlayerProfile& player = PlayerProfile::getInstace();
     AnalyticsData::addGiftsPurchased(pack.debugPrice);
     player.setIngameGiftsCount(player.IngameGiftsCount() + pack.reward);
+    // Paid boxes must not wait for the attack's report: a quit before it would lose them.
+    HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::UPDATE_ENERGIES_COINS);
     IngameGiftsPopup::ingameGiftspopupCloseStatic();
     CustomAnalytics::Instance().ExtraGifxBoxPurchased(pack.debugPrice, pack.reward);
 }

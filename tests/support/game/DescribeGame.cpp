@@ -45,6 +45,7 @@ void describeGame(Json& answer) {
         .set("level", player.CurrentXp())
         .set("coins", player.Coins())
         .set("energies", player.CurrentEnergies())
+        .set("giftBoxes", player.IngameGiftsCount())
         .set("stars", (player.CurrentXp() - 1) * StarsPerLevel + player.getCountOfBuildingAvailableToDestroy())
         .set("defences", defences)
         .set("placedDefences", defences - DefenceManager::getDefenceAvialbaleCount())

@@ -67,7 +67,7 @@ private:
     int faultsSeen_ = 0;
 };
 
-/// The game's own part of `look`: state, page, tutorialStep, userId, level, coins, energies, stars,
+/// The game's own part of `look`: state, page, tutorialStep, userId, level, coins, energies, giftBoxes, stars,
 /// defences, placedDefences and matches.
 void describeGame(Json& answer);
 /// The answer to `map`: the kind, cell and look of every building and defence on the map, and whether it is mirrored.

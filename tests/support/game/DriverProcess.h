@@ -27,6 +27,8 @@ public:
 
     /// Closes the game as a player would; gives the exit status.
     int quit();
+    /// SIGTERM; gives the exit status.
+    int terminate() { return process_.terminate(); }
     void kill() { process_.kill(); }
 
 private:
