@@ -151,6 +151,19 @@ INSTANTIATE_TEST_SUITE_P(Reply, LoadingScreen, testing::Bool(), [](const auto& i
     return info.param ? "AfterTheStartUpReply" : "BeforeTheStartUpReply";
 });
 
+TEST_F(Crossing, AQuitUnderTheBannerKeepsBothTheRaidAndWhatWasGained) {
+    arrive();
+    const double energies = player.CurrentEnergies();
+    PowerAddder::Instance().addReward({.giftType = INGAME_GIFT::IN_GAME_GIFT_COIN_1, .count = 777});
+    PowerAddder::Instance().addReward({.giftType = INGAME_GIFT::IN_GAME_GIFT_ENERGY, .count = 3});
+    beRaided();
+    game.quit();
+    const Json stored = server->start();
+    EXPECT_EQ(stored["Coins"].asDouble(), Wealth + 777 - Loot);
+    EXPECT_EQ(stored["Energies"].asDouble(), energies + 3);
+    EXPECT_EQ(stored["BuildingsAvailableToDestory"].asInt(), 2);
+}
+
 TEST_F(Crossing, AnIdleGameSavesNothingAfterARaid) {
     arrive();
     game.away(2min);

@@ -112,6 +112,18 @@ TEST_F(Leaving, GiftBoxesBoughtDuringAnAttackOutlastAQuit) {
     quitAndExpectKept(server, Json(seen()).set("pieces", village));
 }
 
+TEST_F(Leaving, EnergiesGainedDuringAnAttackOutlastAQuit) {
+    ApiPlayer server = reachVillage(game, {.matches = 10});
+    Preferences::setInt("timerHelpShown", 1);
+    game.tapWhenReady("Attack");
+    game.waitUntil("play", [] { return GameEngine::Instance().EngineState() == State::State_Play; });
+    PowerAddder::Instance().addReward({.giftType = INGAME_GIFT::IN_GAME_GIFT_ENERGY, .count = 3});
+    game.frame();
+    const double energies = player().CurrentEnergies();
+    game.quit();
+    EXPECT_EQ(server.start()["Energies"].asDouble(), energies);
+}
+
 TEST(Terminating, TheDriverLeavesByTheQuitRoad) {
     const TempFolder folder;
     DriverProcess game(folder.path(), {}, {"--fixture", "{}"});

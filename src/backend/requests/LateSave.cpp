@@ -100,23 +100,28 @@ Routine LateSave::leaving(std::function<void()> then) {
 
 bool LateSave::sendWhatIsOwed() {
     const GameEngine* engine = GameEngine::Existing();
-    // Under a banner the raid has not counted yet, and in an attack the inventory is the opponent's.
-    if (!engine || !FtueManager::isFtueComplete() || !InGameNotifcationmanager::Instance().Notifications().empty()) {
-        return false;
-    }
+    if (!engine || !FtueManager::isFtueComplete()) return false;
     HttpRequestHandler& requests = HttpRequestHandler::Instance();
-    if (ResultScreenHandler::isTotalDue) {
+    InGameNotifcationmanager& reports = InGameNotifcationmanager::Instance();
+    // The back end has counted the attacks that wait for their banners; a save must carry them too.
+    if (engine->isVillageOpen()) reports.applyAllNow();
+    const bool isBehindReports = !reports.Notifications().empty();
+    if (ResultScreenHandler::isTotalDue && !isBehindReports) {
         // The balance as it will be after OK, which the back end has had since the page opened.
         const int64_t balance = saturate(PlayerProfile::getInstace().Coins() + ResultScreenHandler::actualCoinsEarned);
         requests.addHttpRequest(UPDATE_DEFENCE_DATA, {}, {}, {{KelpoApiConstants::Coins_Atrribute, balance}});
-    } else if (engine->isVillageOpen()) {
-        if (areEnergiesOwed) requests.addHttpRequest(UPDATE_ENERGIES);
-        if (isOwed) requests.addHttpRequest(UPDATE_POSITIONS);
-    } else {
-        return false;
+        isOwed = areEnergiesOwed = false;
+        return true;
     }
-    isOwed = areEnergiesOwed = false;
-    return true;
+    // Energies are all that an attack or an unread report leaves alone.
+    bool isSent = std::exchange(areEnergiesOwed, false);
+    if (isSent) requests.addHttpRequest(UPDATE_ENERGIES);
+    if (isOwed && engine->isVillageOpen()) {
+        requests.addHttpRequest(UPDATE_POSITIONS);
+        isSent = true;
+        isOwed = false;
+    }
+    return isSent;
 }
 
 }  // namespace zephrun

@@ -27,6 +27,15 @@ void InGameNotifcationmanager::removeNotification() {
     if (isShowingNotification) showHeadOn(*notification);
 }
 
+void InGameNotifcationmanager::applyAllNow() {
+    // A banner on screen would apply its report a second time as it closes.
+    for (const Ref<IngameNotificationUI>& banner : {notification, oppNotification}) {
+        if (banner) banner->object().setActive(false);
+    }
+    for (const NOTIFICATIN_DATA& report : std::exchange(notifications, {})) IngameNotificationUI::apply(report);
+    isShowingNotification = false;
+}
+
 void InGameNotifcationmanager::showHeadOn(IngameNotificationUI& banner) {
     banner.setData(notifications.front());
     banner.object().setActive(true);

@@ -24,6 +24,8 @@ public:
     void showNotification();
     /// The head's banner has closed.
     void removeNotification();
+    /// The game is closing: every waiting report counts at once, as its banner would have made it count.
+    void applyAllNow();
 
 protected:
     void onCreate() override;

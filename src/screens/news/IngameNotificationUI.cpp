@@ -64,14 +64,19 @@ Routine IngameNotificationUI::display() {
     const Seconds stay = queue.Notifications().size() > 1 ? 1s : 2s;
     co_await stay;
 
-    if (!FtueManager::DoNotAttack() && !LevelUP::isActive) data.isAboutOpponent() ? applyToOpponent() : applyToPlayer();
+    apply(data);
     SoundManager::Play(SOUND::SOUND_POP_UP);
     co_await popOut(object());
     object().setActive(false);
     queue.removeNotification();
 }
 
-void IngameNotificationUI::applyToOpponent() const {
+void IngameNotificationUI::apply(const NOTIFICATIN_DATA& report) {
+    if (FtueManager::DoNotAttack() || LevelUP::isActive) return;
+    report.isAboutOpponent() ? applyToOpponent(report) : applyToPlayer(report);
+}
+
+void IngameNotificationUI::applyToOpponent(const NOTIFICATIN_DATA& data) {
     if (UIHandler::IsGettingNewOpp || !data.concerns(OppProfileData::getInstace())) return;
     try {
         OppProfileData::getInstace().setNotificationData(Zip::DecompressStringBZIP(data.ProfileJson()),
@@ -81,7 +86,7 @@ void IngameNotificationUI::applyToOpponent() const {
     }
 }
 
-void IngameNotificationUI::applyToPlayer() const {
+void IngameNotificationUI::applyToPlayer(const NOTIFICATIN_DATA& data) {
     if (!data.concerns(PlayerProfile::getInstace())) return;
     try {
         PlayerProfile::getInstace().setNotificationData(Zip::DecompressStringBZIP(data.ProfileJson()), coinsLost(data));

@@ -13,14 +13,16 @@ public:
     Gradient attackGredient, raidGredient;
 
     void setData(const NOTIFICATIN_DATA& report);
+    /// What closing the banner does to the village or the opponent.
+    static void apply(const NOTIFICATIN_DATA& report);
 
 protected:
     void onEnable() override { startRoutine(display()); }
 
 private:
     Routine display();
-    void applyToOpponent() const;
-    void applyToPlayer() const;
+    static void applyToOpponent(const NOTIFICATIN_DATA& report);
+    static void applyToPlayer(const NOTIFICATIN_DATA& report);
 
     NOTIFICATIN_DATA data;
     std::string textToSet;
