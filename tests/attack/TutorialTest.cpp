@@ -1,7 +1,18 @@
+#include <ranges>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "attack/hud/InGameHudController.h"
 #include "attack/tornado/TornadoMover.h"
 #include "core/records/PlayerProfile.h"
 #include "core/sound/SoundManager.h"
+#include "core/text/StringConstants.h"
 #include "core/tutorial/FtueManager.h"
+#include "platform/data/EnumNames.h"
+#include "platform/ui/Text.h"
+#include "services/device/LanguageSelected.h"
+#include "services/device/Localise.h"
 #include "support/game/Autopilot.h"
 #include "support/game/GameTest.h"
 #include "support/game/Village.h"
@@ -25,6 +36,68 @@ protected:
         while (FtueManager::FtueIndex() < step) Autopilot::playTutorialStep(game);
     }
 };
+
+/// The lines that hold one short word of a paragraph of several, such as "star." under the rest of its sentence.
+std::vector<std::string> loneWords(const Text& text) {
+    const auto trimmed = [](std::string_view words) {
+        while (words.starts_with(' ')) words.remove_prefix(1);
+        while (words.ends_with(' ')) words.remove_suffix(1);
+        return std::string(words);
+    };
+    const auto letters = [](const std::string& words) {
+        return std::ranges::count_if(words, [](char byte) { return (byte & 0xC0) != 0x80; });
+    };
+    std::set<std::string> paragraphs;
+    for (const auto paragraph : std::views::split(text.plainText(), '\n'))
+        paragraphs.insert(trimmed(std::string_view(paragraph.begin(), paragraph.end())));
+    const std::vector<std::string> lines = text.lines();
+    ptrdiff_t longest = 0;
+    for (const std::string& line : lines) longest = std::max(longest, letters(line));
+    std::vector<std::string> lone;
+    for (const std::string& line : lines) {
+        const std::string words = trimmed(line);
+        const bool oneWord = !words.empty() && words.find(' ') == std::string::npos && !paragraphs.contains(words);
+        if (oneWord && 2 * letters(words) < longest) lone.push_back(words);
+    }
+    return lone;
+}
+
+TEST_F(Tutorial, EveryHelpFitsItsCardInEveryLanguageWithoutALoneWord) {
+    const auto inEveryLanguage = [](Text& shown, const std::function<std::string()>& text) {
+        using enum LanguageSelected;
+        for (const LanguageSelected language : {ESPNANOL, FRENCH, GERMAN, INDONESIAN, ENGLISH}) {
+            PlayerProfile::getInstace().setLanguageSelected(language);
+            Localise::selectLanguage();
+            shown.setText(text());
+            SCOPED_TRACE(shown.text());
+            EXPECT_FALSE(shown.isCut());
+            EXPECT_THAT(loneWords(shown), testing::IsEmpty());
+        }
+    };
+    resume(0, 0);
+    for (const std::string* prompt : {&StringConstants::Please_wait, &StringConstants::AntiClockwiseText1,
+                                      &StringConstants::Release_touch, &StringConstants::Touch_screen}) {
+        inEveryLanguage(*FtueManager::Instance().actionHelpMessege, [prompt] { return *prompt; });
+    }
+    while (!FtueManager::isFtueComplete()) {
+        if (FtueManager::Instance().getCurrentHelp()->showUi) {
+            game.waitUntil("the help", FtueManager::isHelpShowing);
+            // The card takes its place for the step as it pops in.
+            game.wait(0.5s);
+            SCOPED_TRACE(enumName(FtueManager::FtueIndex()));
+            inEveryLanguage(*FtueManager::Instance().messegeText, FtueManager::getFtueString);
+        }
+        Autopilot::playTutorialStep(game);
+    }
+    // The first attack explains its timer the same way.
+    const auto timerHelp = [] {
+        const InGameHudController* hud = findComponent<InGameHudController>();
+        return hud && hud->helperObject->active() ? hud->helperMessage.get() : nullptr;
+    };
+    game.waitUntil("the help about the timer", [&] { return timerHelp() != nullptr; });
+    game.wait(0.5s);
+    inEveryLanguage(*timerHelp(), [] { return StringConstants::TimerHelp; });
+}
 
 TEST_F(Tutorial, HoldingIsExplainedAgainUntilItIsDoneWhateverWasTriedBefore) {
     resume(0, 0);

@@ -38,20 +38,29 @@ TEST(Text, EachLanguageReplacesTheLocalisedTextsOnly) {
     }
 }
 
-TEST(Text, AReloadStopsAtTheFirstMissingText) {
+TEST(Text, AKeyThatALanguageLacksFallsBackToEnglishAndTheRestStillChange) {
     Json table = bakedTable();
-    table.erase("FLYING_CHOPPER");
+    Json timerHelp = table["TimerHelp"];
+    timerHelp.erase("French");
+    table.set("TimerHelp", timerHelp);
+    table.set("for", table["@for"]);
+    table.erase("@for");
+    LocalizationTable::read(bakedTable());
+    LocalizationTable::setLanguage("Germany");
+    StringConstants::reloadText();
+
     LocalizationTable::read(table);
-
-    LocalizationTable::setLanguage("Latin");
-    EXPECT_THROW(StringConstants::reloadText(), LocalizationTable::MissingText);
-    EXPECT_EQ(StringConstants::Defence, "Defence");
-
     LocalizationTable::setLanguage("French");
     EXPECT_THROW(StringConstants::reloadText(), LocalizationTable::MissingText);
-    EXPECT_EQ(StringConstants::EMPTY_CHEST, "Coffre vide");
-    EXPECT_EQ(StringConstants::FLYING_CHOPPER, "Chopper");
-    EXPECT_EQ(StringConstants::in_, "in :");
+    EXPECT_EQ(StringConstants::TimerHelp, "Watch the clock! Complete your objective before the time runs out.");
+    EXPECT_EQ(StringConstants::for_, "for");
+    EXPECT_EQ(StringConstants::Defence, table["Defence"]["French"].asString());
+    EXPECT_EQ(StringConstants::Next_Opponent, table["Next_Opponent"]["French"].asString());
+
+    // A language that the table lacks altogether changes nothing.
+    LocalizationTable::setLanguage("Latin");
+    EXPECT_THROW(StringConstants::reloadText(), LocalizationTable::MissingText);
+    EXPECT_EQ(StringConstants::Next_Opponent, table["Next_Opponent"]["French"].asString());
 }
 
 }  // namespace

@@ -104,6 +104,27 @@ TEST_F(Controls, TextWrapsThenShrinksThenIsCutButNeverOverflows) {
     }
 }
 
+TEST_F(Controls, ABalancedTextTakesAsManyLinesButLeavesNoWordBehind) {
+    const std::string sentence = "Each building you plant will give you 1 star.";
+    const float justTooNarrow = text("Each building you plant will give you 1", {0, 0}).contentSize().x + 2;
+    const std::pair<std::string, float> cases[] = {
+        {sentence, justTooNarrow},
+        {sentence + "\nCollect 25 stars to reach the next level.", justTooNarrow},
+        {"A tornado in the village grows bigger and angrier with each strength it gains.", 240}};
+    for (const auto& [words, width] : cases) {
+        SCOPED_TRACE(words);
+        Text& filled = text(words, {width, 0});
+        Text& balanced = text(words, {width, 0});
+        balanced.style.balance = true;
+        ASSERT_GE(filled.lines().size(), 2u);
+        EXPECT_EQ(balanced.lines().size(), filled.lines().size());
+        EXPECT_LE(balanced.contentSize().x, filled.contentSize().x);
+        EXPECT_EQ(balanced.contentSize().y, filled.contentSize().y);
+        for (const std::string& line : balanced.lines()) EXPECT_NE(line.find(' '), std::string::npos) << line;
+    }
+    EXPECT_EQ(text(sentence, {justTooNarrow, 0}).lines().back(), "star.");
+}
+
 struct Feeler : Component {
     explicit Feeler(std::vector<std::string>& log) : log(log) {}
     void onContactBegin(Collider& other) override { log.push_back("begin " + other.object().name); }

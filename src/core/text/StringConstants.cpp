@@ -1,5 +1,7 @@
 #include "core/text/StringConstants.h"
 
+#include <vector>
+
 #include "core/text/LocalizationTable.h"
 
 namespace zephrun {
@@ -12,7 +14,7 @@ constexpr std::string_view keyOf(std::string_view field) {
     return field == "for_" ? "@for" : field;
 }
 
-#define ZEPHRUN_TEXT_ENTRY(field, english) {keyOf(#field), &StringConstants::field},
+#define ZEPHRUN_TEXT_ENTRY(field, english) {keyOf(#field), &StringConstants::field, english},
 constexpr StringConstants::Entry entries[] = {ZEPHRUN_LOCALISED_TEXTS(ZEPHRUN_TEXT_ENTRY)};
 
 }  // namespace
@@ -23,7 +25,25 @@ ZEPHRUN_LOCALISED_TEXTS(ZEPHRUN_DEFINE_TEXT)
 std::string StringConstants::policyUrl{policyPath};
 
 void StringConstants::reloadText() {
-    for (const Entry& entry : entries) *entry.text = LocalizationTable::text(entry.key);
+    std::vector<std::string> texts;
+    std::vector<std::string_view> missing;
+    for (const Entry& entry : entries) {
+        try {
+            texts.push_back(LocalizationTable::text(entry.key));
+        } catch (const LocalizationTable::MissingText&) {
+            // One text that the language lacks must not hold the texts after it in the language before.
+            texts.emplace_back(entry.english);
+            missing.push_back(entry.key);
+        }
+    }
+    // A language that the table lacks altogether leaves every text as it was.
+    if (missing.size() < texts.size()) {
+        for (size_t i = 0; i < texts.size(); ++i) *entries[i].text = std::move(texts[i]);
+    }
+    if (missing.empty()) return;
+    std::string failure = "no " + LocalizationTable::language() + " text for";
+    for (const std::string_view key : missing) failure.append(" ").append(key);
+    throw LocalizationTable::MissingText(failure);
 }
 
 std::span<const StringConstants::Entry> StringConstants::localisedTexts() {

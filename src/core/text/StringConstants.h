@@ -11,10 +11,11 @@ namespace zephrun {
 /// Every text that the screens show or compose, read by name: `StringConstants::Attack`.
 class StringConstants {
 public:
-    /// A localised text and its key in the localisation table.
+    /// A localised text, its key in the localisation table and its English default.
     struct Entry {
         std::string_view key;
         std::string* text;
+        std::string_view english;
     };
 
     // The same in every language. "Coins", "Energies" and "star" also stand for inline pictures.
@@ -45,8 +46,9 @@ public:
     ZEPHRUN_LOCALISED_TEXTS(ZEPHRUN_DECLARE_TEXT)
 #undef ZEPHRUN_DECLARE_TEXT
 
-    /// Re-reads the localised texts in the table's current language.
-    /// Throws LocalizationTable::MissingText at the first that it lacks; that one and the rest stay as they were.
+    /// Re-reads the localised texts in the table's current language. A text that the language lacks takes its
+    /// English default, and a language that the table lacks changes none; either throws LocalizationTable::MissingText
+    /// once every text has been dealt with.
     static void reloadText();
     /// The localised texts, in the order in which they are re-read.
     static std::span<const Entry> localisedTexts();

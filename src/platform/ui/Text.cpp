@@ -65,6 +65,20 @@ bool Text::isCut() const {
     return layout().cut;
 }
 
+std::vector<std::string> Text::lines() const {
+    const TextLayout& laidOut = layout();
+    std::vector<std::string> result;
+    for (size_t line = 0; line < laidOut.lineStarts.size(); ++line) {
+        const size_t end = line + 1 < laidOut.lineStarts.size() ? laidOut.lineStarts[line + 1] : laidOut.placed.size();
+        std::string& plain = result.emplace_back();
+        for (size_t i = laidOut.lineStarts[line]; i < end; ++i) {
+            const TextItem& item = laidOut.placed[i].item;
+            plain += item.icon >= 0 ? style.icons[item.icon].word : encodeUtf8({&item.letter, 1});
+        }
+    }
+    return result;
+}
+
 void Text::draw(Painter& painter) {
     if (text_.empty() || color.a <= 0) return;
     const auto& letters = layout().placed;

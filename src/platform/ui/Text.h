@@ -29,6 +29,8 @@ struct TextStyle {
     float size = 28;
     Vec2 align = Anchor::Center;
     bool wrap = true;
+    /// Wrapped lines are made about as long as each other, rather than filled one by one.
+    bool balance = false;
     /// A text too large for its rectangle shrinks down to this share of its size; then it is cut with an ellipsis.
     float minScale = 0.55f;
     float lineSpacing = 1.15f;
@@ -66,6 +68,8 @@ public:
     Vec2 contentSize() const;
     /// True when the text was cut to fit.
     bool isCut() const;
+    /// The plain text of each line as it is laid out now.
+    std::vector<std::string> lines() const;
 
     void draw(Painter& painter) override;
 

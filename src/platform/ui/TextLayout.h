@@ -21,6 +21,8 @@ struct TextLayout {
     Rect frame;
 
     std::vector<Placed> placed;
+    /// Where in `placed` each line begins.
+    std::vector<size_t> lineStarts;
     Vec2 size{0};
     bool cut = false;
 

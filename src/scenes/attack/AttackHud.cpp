@@ -146,6 +146,7 @@ void addTimerHelp(Object& root, InGameHudController& hud) {
     hud.helperTitle = ribbonTitle(panel);
     picture(panel, "icon/clock", at({-210, 22}, {110, 110}));
     hud.helperMessage = bodyText(panel, at({60, 22}, {400, 130}), 29);
+    hud.helperMessage->style.balance = true;
     hud.helperOkText =
         button(panel, "OK", Green, at(Anchor::Bottom, {0, 70}, {220, 76}), [&hud] { hud.timerHelpCompleted(); }).text;
 }

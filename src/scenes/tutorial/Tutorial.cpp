@@ -115,6 +115,8 @@ HelpScreen addHelpScreen(Object& root, FtueManager& tutorial) {
     Object& mascot = box(card, "Mascot").stretch(-48, 4, CardSize.x - 108, 0);
     keepBobbing(picture(mascot, "ui/logo-tornado", filling()).object(), {0, 8}, 0.7s);
     tutorial.messegeText = bodyText(card, filling(), 28);
+    // A sentence that only just spills over would leave its last word alone on a line.
+    tutorial.messegeText->style.balance = true;
     tutorial.goodJObText = ribbonTitle(card);
     Object& praise = *tutorial.goodJObText->object().parent();
     praise.place(Anchor::Top, {0, 10}, {400, 84});
@@ -140,6 +142,7 @@ void addActionPrompt(Object& root, FtueManager& tutorial) {
     Image& sense = picture(plate, "tornado/arrow", at(Anchor::Left, {58, 0}, {72, 72}));
     Text& message = label(plate, at({36, 0}, {640, 80}), 29);
     message.style.wrap = true;
+    message.style.balance = true;
     tutorial.actionHelpMessege = message;
 
     Image& gauge = picture(screen, "ui/ring", at(SteerPlace.anchor, SteerPlace.offset, SteerPlace.size * 1.3f));
