@@ -98,7 +98,18 @@ TEST_F(Leaving, BoughtGiftBoxesReachTheServerWithTheirPurchase) {
     quitAndExpectKept(server, seen());
 }
 
-TEST_F(Leaving, GiftBoxesBoughtDuringAnAttackOutlastAQuit) {
+/// A row of the out-of-gifts popup, and the answer to the store's or the video's question, if any.
+struct GiftOffer {
+    const char* name;
+    const char* row;
+    const char* answer;
+
+    friend void PrintTo(const GiftOffer& offer, std::ostream* out) { *out << offer.name; }
+};
+
+class GiftBoxes : public Leaving, public testing::WithParamInterface<GiftOffer> {};
+
+TEST_P(GiftBoxes, GainedDuringAnAttackOutlastAQuit) {
     ApiPlayer server = reachVillage(game, {.matches = 10});
     const Json village = describeMap();
     Preferences::setInt("timerHelpShown", 1);
@@ -106,11 +117,16 @@ TEST_F(Leaving, GiftBoxesBoughtDuringAnAttackOutlastAQuit) {
     game.waitUntil("play", [] { return GameEngine::Instance().EngineState() == State::State_Play; });
     player().setIngameGiftsCount(0);
     game.tapWhenReady("Gift box");
-    game.tapWhenReady("Buy GIFTS_2");
-    game.tapWhenReady("Buy");
-    ASSERT_EQ(player().IngameGiftsCount(), Purchaser::Instance().getProdcut(ShopItemType::GIFTS_2).reward);
+    game.tapWhenReady(GetParam().row);
+    if (GetParam().answer) game.tapWhenReady(GetParam().answer);
+    game.waitUntil("the boxes", [] { return player().IngameGiftsCount() > 0; });
     quitAndExpectKept(server, Json(seen()).set("pieces", village));
 }
+
+INSTANTIATE_TEST_SUITE_P(Offers, GiftBoxes,
+                         testing::Values(GiftOffer{"Bought", "Buy GIFTS_2", "Buy"},
+                                         GiftOffer{"Watched", "Buy GIFTS_VIDEO", nullptr}),
+                         [](const auto& offer) { return std::string(offer.param.name); });
 
 TEST_F(Leaving, EnergiesGainedDuringAnAttackOutlastAQuit) {
     ApiPlayer server = reachVillage(game, {.matches = 10});

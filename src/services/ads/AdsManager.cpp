@@ -76,6 +76,8 @@ void AdsManager::HandleRewardBasedVideoRewarded(ADS_REWARD kind) {
     if (kind == ADS_REWARD::Time) return payTime();
     PlayerProfile& player = PlayerProfile::getInstace();
     player.setIngameGiftsCount(player.IngameGiftsCount() + 1);
+    // Like a bought box, it must not wait for the attack's report: a quit before that would lose it.
+    HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::UPDATE_ENERGIES_COINS);
     IngameGiftsPopup::ingameGiftspopupCloseStatic();
 }
 
