@@ -101,6 +101,41 @@ TEST_F(Tornado, TheShoreNeverHoldsItForLong) {
     EXPECT_LE(longest, 25);
 }
 
+// Sent out through the tip of a cell on the shore, it must find its way back, however narrow the tip.
+TEST_F(Tornado, ItComesBackFromTheTipOfEveryCellOnTheShore) {
+    startBattle(game, {.objective = Json::array({5}), .buildings = 1});
+    Grid& grid = Grid::Instance();
+    const auto isOpen = [&grid](Vec2 point) {
+        const ANode* cell = grid.NodeFromWorldPointToIsoPoint(point);
+        return cell && cell->CanMoveTornado;
+    };
+    int tips = 0;
+    for (int row = 1; row + 1 < Grid::gridSizeX; ++row) {
+        for (int col = 1; col + 1 < Grid::gridSizeY; ++col) {
+            const ANode& cell = *grid.GetNode(row, col);
+            if (!cell.CanMoveTornado) continue;
+            for (const auto& [down, across] : {std::pair{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+                const ANode& beyond = *grid.GetNode(row + down, col + across);
+                if (beyond.CanMoveTornado) continue;
+                // Just inside the corner that points at the cell beyond, heading for it.
+                const Vec2 out = beyond.position - cell.position;
+                tornado().object().setPosition(cell.position + 0.48f * out);
+                tornado()._angle = std::atan2(out.y / TornadoMover::Foreshortening, out.x);
+                ++tips;
+                int offShore = 0, longest = 0;
+                for (int frame = 0; frame < 60; ++frame) {
+                    TimerHandler::Instance().currentTime = 0;
+                    game.frame();
+                    offShore = isOpen(tornado().object().position()) ? 0 : offShore + 1;
+                    longest = std::max(longest, offShore);
+                }
+                ASSERT_LE(longest, 25) << "held beyond the tip of " << row << "," << col << " for " << longest;
+            }
+        }
+    }
+    EXPECT_GT(tips, 20);
+}
+
 TEST_F(Tornado, DefencesPlainlyCostItTime) {
     constexpr int Battles = 5;
     startBattle(game);

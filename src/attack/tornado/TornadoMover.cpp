@@ -126,7 +126,9 @@ void TornadoMover::readScreenPress() {
 
 void TornadoMover::turnOnCell(const ANode& cell) {
     const Vec2 position = object().position();
-    if (cell.CanMoveTornado) lastOpenPoint = position;
+    // The cell's centre, not the point last passed: a point in a narrow corner lies between two steps, and a tornado
+    // aimed back at it would step across it for good.
+    if (cell.CanMoveTornado) lastOpenPoint = cell.position;
     framesOffShore = !cell.CanMoveTornado && !isUnderWall(cell) ? framesOffShore + 1 : 0;
     if (framesOffShore > MaxFramesOffShore) {
         const Vec2 back = lastOpenPoint - position;
