@@ -15,6 +15,8 @@ public:
     struct Login {
         /// False when it was cancelled or failed.
         bool succeeded = false;
+        /// No reply of the service came, which says nothing against the sign-in.
+        bool unanswered = false;
         std::string userId, accessToken;
     };
     struct Post {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -210,5 +211,47 @@ TEST_P(SecondDevice, SigningInOffersToRestoreTheOlderVillage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SecondDevice, testing::Bool());
+
+/// A server that cannot be reached says nothing against an account, so nobody is signed out by it.
+class Outage : public TwoPlayers, public testing::WithParamInterface<bool> {};
+
+TEST_P(Outage, LeavesThePlayerSignedInWithTheirFriends) {
+    const bool frozen = GetParam();
+    constexpr auto Patience = std::chrono::seconds(15);
+    const std::string tokenFile = folder.path() + "/Ann/account-token";
+    for (const char* name : {"Bob", "Ann"}) {
+        Player player = arrive(name);
+        player.waitForVillage();
+        player.signInAndCollect(name);
+        player.quit();
+    }
+    const auto token = platform::readFile(tokenFile);
+    ASSERT_TRUE(token);
+
+    server.kill();
+    std::optional<ServerProcess> back;
+    if (frozen) back.emplace(folder.path() + "/server").freeze();
+    const auto launched = std::chrono::steady_clock::now();
+    Player outage = start("Ann");
+    outage.waitUntil("the connection error", [&] { return outage.canTap("Retry"); });
+    EXPECT_LE(std::chrono::steady_clock::now() - launched, Patience);
+    EXPECT_EQ(platform::readFile(tokenFile), token);
+
+    frozen ? back->thaw() : void(back.emplace(folder.path() + "/server"));
+    outage.tapWhenReady("Retry");
+    outage.waitForVillage();
+    outage.tapInTurn({"Menu", "Gifts"});
+    EXPECT_TRUE(outage.canTap("Gift 1")) << "Bob, after Retry";
+    outage.quit();
+
+    Player nextDay = start("Ann");
+    nextDay.waitForVillage();
+    nextDay.tapInTurn({"Menu", "Gifts"});
+    EXPECT_TRUE(nextDay.canTap("Gift 1")) << "Bob, at the next start";
+    EXPECT_EQ(platform::readFile(tokenFile), token);
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, Outage, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Frozen" : "Down"; });
 
 }  // namespace

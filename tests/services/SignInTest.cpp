@@ -84,6 +84,40 @@ TEST_F(SignIn, ATokenThatKeepsFailingIsDroppedAndTheStoredProfileOpens) {
     EXPECT_EQ(player().UserId(), stored.userId);
 }
 
+struct NoAnswer {
+    const char* name;
+    FaultProxy::Fault fault;
+
+    friend std::ostream& operator<<(std::ostream& out, const NoAnswer& answer) { return out << answer.name; }
+};
+
+/// No answer about a token counts for nothing: only the server's refusals sign the player out.
+class UnansweredRefresh : public SignIn, public testing::WithParamInterface<NoAnswer> {};
+
+TEST_P(UnansweredRefresh, KeepsTheTokenAndRetryAsksTheServerAgain) {
+    writeFile(folder / "account-token", "expired");
+    sdk::Social::get().initialise();
+    proxy.fail("expired", GetParam().fault);
+    const ApiPlayer stored = prepareProfile(game);
+    game.waitFor("Retry");
+    EXPECT_TRUE(FacebookManager::isLoggedIn());
+    EXPECT_EQ(readFile(folder / "account-token"), "expired");
+
+    game.tap("Retry");
+    waitForMap(game);
+    EXPECT_EQ(proxy.requests("expired").size(), 4u) << "three refusals after the unanswered try";
+    EXPECT_FALSE(FacebookManager::isLoggedIn() || fileExists(folder / "account-token"));
+    EXPECT_EQ(player().UserId(), stored.userId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, UnansweredRefresh,
+                         testing::Values(NoAnswer{"Dropped", FaultProxy::Fault::drop()},
+                                         NoAnswer{"AnotherServersPage",
+                                                  FaultProxy::Fault::garble("<html>Bad Gateway</html>", 502)},
+                                         NoAnswer{"AFailingServer", FaultProxy::Fault::refuse(500)},
+                                         NoAnswer{"NoToken", FaultProxy::Fault::garble(R"({"Result":"OK"})")}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SignInAgain, IsRememberedAcrossARestart) {
     const TempFolder device;
     DriverProcess first(device.path());

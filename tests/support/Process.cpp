@@ -73,6 +73,10 @@ int Process::wait() {
     return status_;
 }
 
+void Process::signal(int number) {
+    if (pid_ > 0) ::kill(pid_, number);
+}
+
 void Process::kill() {
     if (pid_ > 0) ::kill(pid_, SIGKILL);
     finish();

@@ -22,6 +22,8 @@ public:
     /// Asks it to stop, as the system does at shutdown, with its input still open; gives the exit status.
     int terminate();
     void kill();
+    /// Sends it a signal, such as SIGSTOP, and leaves it running.
+    void signal(int number);
 
 private:
     int wait();

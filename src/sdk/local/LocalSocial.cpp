@@ -22,6 +22,9 @@ namespace {
 
 constexpr const char* TokenKey = "access_token";
 constexpr size_t LongestName = 32, LongestPassphrase = 128;
+/// As long as the game's other requests wait.
+constexpr Seconds Timeout = 5s;
+constexpr int FirstClientError = 400, FirstServerError = 500;
 
 using ReplyHandler = std::function<void(const Json& reply)>;
 
@@ -40,7 +43,17 @@ HttpMessage accountRequest(const char* path, Json body) {
     const Settings& settings = Settings::current();
     body.set(KelpoApiConstants::ATTRIBUTE_APP_ID, KelpoApiConstants::app_ID[settings.environment]);
     body.set(KelpoApiConstants::ATTRIBUTE_SECRET_KEY, settings.secretKeys[settings.environment]);
-    return {.url = settings.graphUrl + path, .body = body.dump(), .headers = {{"Content-Type", "application/json"}}};
+    return {.url = settings.graphUrl + path,
+            .body = body.dump(),
+            .headers = {{"Content-Type", "application/json"}},
+            .timeout = Timeout};
+}
+
+/// The service turned the request down, as it does an unknown or expired token. A failure of the server is none.
+bool isRefusal(const Json& reply) {
+    const int code = reply[ReplyKeys::Code].asInt();
+    return reply[ReplyKeys::Result].asString() == ReplyKeys::Error && code >= FirstClientError &&
+           code < FirstServerError;
 }
 
 /// The fields of the sign-in sheet. A refusal keeps it open and says why.
@@ -139,8 +152,13 @@ void LocalSocial::signIn(const std::vector<std::string>&, LoginHandler done) {
 }
 
 void LocalSocial::refresh(LoginHandler done) {
-    runInBackground(ask(accountRequest(ServicePaths::Refresh, Json::object({{TokenKey, token_}})),
-                        [this, done](const Json& reply) { done(token_.empty() ? Login() : accept(reply)); }));
+    runInBackground(
+        ask(accountRequest(ServicePaths::Refresh, Json::object({{TokenKey, token_}})), [this, done](const Json& reply) {
+            if (token_.empty()) return done({});
+            Login login = accept(reply);
+            login.unanswered = !login.succeeded && !isRefusal(reply);
+            done(login);
+        }));
 }
 
 void LocalSocial::signOut() {
@@ -150,7 +168,8 @@ void LocalSocial::signOut() {
 
 void LocalSocial::fetchFirstName(std::function<void(std::optional<std::string>)> done) {
     const HttpMessage query{.url = Settings::current().graphUrl + ServicePaths::Me + "?fields=first_name",
-                            .headers = {{"Authorization", "Bearer " + token_}}};
+                            .headers = {{"Authorization", "Bearer " + token_}},
+                            .timeout = Timeout};
     runInBackground(ask(query, [done](const Json& reply) {
         const Json& name = reply["first_name"];
         done(name.isString() ? std::optional(name.asString()) : std::nullopt);

@@ -84,19 +84,14 @@ void FacebookManager::CallFBLoginFromIngame() {
 void FacebookManager::tryRefreshingAgain() {
     if (!isTriedRefreshing && !isLoggedIn()) return;
     const bool isRetry = std::exchange(isTriedRefreshing, !isTriedRefreshing);
-    if (isRetry && !Util::isNetoworkEnabled()) {
-        // Being offline says nothing against the token.
-        failedRefreshes_ = 0;
-        ConnectionErrorPopup::HappenedDuringRefresh = true;
-        ConnectionErrorPopup::Instance().enablePopUP(true, CONNECTION_ERROR_TYPE::NETWOEK_ERROR);
-        return;
-    }
+    if (isRetry && !Util::isNetoworkEnabled()) return waitForNetwork();
     network().refresh([self = Ref(this)](const sdk::Social::Login& result) {
         if (self && isLoggedIn()) self->onRefreshed(result);
     });
 }
 
 void FacebookManager::onRefreshed(const sdk::Social::Login& result) {
+    if (result.unanswered) return waitForNetwork();
     if (result.succeeded) {
         takeIdentity(result);
     } else if (++failedRefreshes_ < MaxFailedRefreshes) {
@@ -107,6 +102,13 @@ void FacebookManager::onRefreshed(const sdk::Social::Login& result) {
     }
     failedRefreshes_ = 0;
     goOnWithStartUp();
+}
+
+// Being offline, or a server that cannot be reached, says nothing against the token.
+void FacebookManager::waitForNetwork() {
+    failedRefreshes_ = 0;
+    ConnectionErrorPopup::HappenedDuringRefresh = true;
+    ConnectionErrorPopup::Instance().enablePopUP(true, CONNECTION_ERROR_TYPE::NETWOEK_ERROR);
 }
 
 void FacebookManager::CallFBLogout() {

@@ -15,7 +15,7 @@ public:
     /// From the first-login menu; goes on with the start-up.
     void CallFBLogin();
     void CallFBLoginFromIngame();
-    /// Refreshes a returning player's token and goes on with the start-up, signed out if it keeps failing.
+    /// Refreshes a returning player's token and goes on with the start-up, signed out if the server keeps refusing it.
     void tryRefreshingAgain();
     void CallFBLogout();
 
@@ -33,6 +33,8 @@ protected:
 
 private:
     void onRefreshed(const sdk::Social::Login& result);
+    /// Holds the start-up at the connection error, whose Retry refreshes again.
+    void waitForNetwork();
 
     bool isTriedRefreshing = false;
     int failedRefreshes_ = 0;

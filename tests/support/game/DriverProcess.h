@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
 
     const std::string& settingsFile() const { return settingsFile_; }
     void kill() { process_.kill(); }
+    /// It still accepts connections, as a hung machine does, but answers none until it thaws.
+    void freeze() { process_.signal(SIGSTOP); }
+    void thaw() { process_.signal(SIGCONT); }
 
 private:
     std::string settingsFile_;
