@@ -88,6 +88,15 @@ TEST_F(Crossing, ASaveUnderTheBannerDoesNotUndoTheRaid) {
     EXPECT_EQ(player.getCountOfBuildingAvailableToDestroy(), 2);
 }
 
+TEST_F(Crossing, ASaveThatLeavesDuringAPaidRefreshDoesNotMakeItFree) {
+    arrive();
+    game.tapWhenReady("Refresh");
+    // The busy marker may already read idle, as the answer to another request clears it.
+    HttpRequestHandler::Instance().addHttpRequest(HTTP_STATE::UPDATE_POSITIONS);
+    expectBothSidesAgree();
+    EXPECT_LT(player.Coins(), Wealth);
+}
+
 TEST_F(Crossing, ARaidDuringThePlayersOwnAttackCountsOnBothSides) {
     using enum DEFENCE_TYPE;
     // The wreck is cleared away in the game, while the back end still lists it.

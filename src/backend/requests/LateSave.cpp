@@ -64,6 +64,9 @@ void LateSave::noteAccepted(HTTP_STATE kind, const std::string& body) {
     if (request == unanswered.end()) return;
     const bool isSave = RequestKind::of(kind)->path == std::string_view(ServicePaths::UpdateProfile);
     if (isSave && request->isOvertaken) isOwed = areEnergiesOwed = true;
+    // The back end takes a refresh's price itself, so a save that left after it carried the coins from before.
+    const bool isCrossed = request->isOvertaken || std::next(request) != unanswered.end();
+    if (kind == GetNewOpponentRefresh && isCrossed) owe();
     for (auto older = unanswered.begin(); older != request; ++older) older->isOvertaken = true;
     unanswered.erase(request);
 }
