@@ -22,7 +22,7 @@ public:
     /// Asks it to stop, as the system does at shutdown, with its input still open; gives the exit status.
     int terminate();
     void kill();
-    /// Sends it a signal, such as SIGSTOP, and leaves it running.
+    /// Sends it a signal, such as SIGSTOP, without waiting for it.
     void signal(int number);
 
 private:
